@@ -1,0 +1,155 @@
+#include "ListOfPoints.h"
+
+#include <CGAL/ch_selected_extreme_points_2.h>
+
+#include <algorithm>
+#include <cmath>
+
+void ListOfPoints::Add(float x, float y, float r)
+{
+    if (!repetidos && Contains(x, y))
+        return;
+    lista.push_back(_myPoint{Point_2(x, y), r});
+}
+
+bool ListOfPoints::Contains(float x, float y) const
+{
+    return std::any_of(lista.begin(), lista.end(), [x, y](const _myPoint& p) {
+        return p.punto.x() == x && p.punto.y() == y;
+    });
+}
+
+void ListOfPoints::Delete(_myPoint p)
+{
+    const float x = p.punto.x();
+    const float y = p.punto.y();
+    auto it = std::find_if(lista.begin(), lista.end(), [x, y](const _myPoint& q) {
+        return q.punto.x() == x && q.punto.y() == y;
+    });
+    if (it != lista.end())
+        lista.erase(it);
+}
+
+void ListOfPoints::Clear()
+{
+    lista.clear();
+}
+
+int ListOfPoints::Count() const
+{
+    return static_cast<int>(lista.size());
+}
+
+void ListOfPoints::Next()
+{
+    if (pasoAnimacion < Count() - 1)
+        ++pasoAnimacion;
+}
+
+void ListOfPoints::Previous()
+{
+    if (pasoAnimacion > 0)
+        --pasoAnimacion;
+}
+
+void ListOfPoints::ResetAnimation()
+{
+    pasoAnimacion = 0;
+}
+
+bool ListOfPoints::isAligned(int x, int y) const
+{
+    const float fx = static_cast<float>(x);
+    const float fy = static_cast<float>(y);
+    for (const _myPoint& p : lista) {
+        if (p.punto.x() == fx && p.punto.y() == fy)
+            continue;
+        if (p.punto.x() == fx || p.punto.y() == fy)
+            return true;
+    }
+    return false;
+}
+
+bool ListOfPoints::Align(float x, float y) const
+{
+    return std::any_of(lista.begin(), lista.end(), [x, y](const _myPoint& p) {
+        return p.punto.x() == x || p.punto.y() == y;
+    });
+}
+
+bool compareA(_myPoint p1, _myPoint p2)
+{
+    if (p1.punto.x() == p2.punto.x())
+        return p1.punto.y() < p2.punto.y();
+    return p1.punto.x() > p2.punto.x();
+}
+
+bool compareB(_myPoint p1, _myPoint p2)
+{
+    if (p1.punto.x() == p2.punto.x())
+        return p1.punto.y() > p2.punto.y();
+    return p1.punto.x() < p2.punto.x();
+}
+
+void ListOfPoints::Sort(int cuadrante)
+{
+    if (cuadrante == 1 || cuadrante == 4)
+        std::stable_sort(lista.begin(), lista.end(), compareA);
+    else
+        std::stable_sort(lista.begin(), lista.end(), compareB);
+}
+
+void ListOfPoints::MonotonoCreciente(int cuadrante)
+{
+    const bool creciente = cuadrante <= 2;
+    float referencia = creciente ? 0.0f : -6500.0f;
+    std::vector<_myPoint> aBorrar;
+    for (const _myPoint& p : lista) {
+        const float ay = std::fabs(p.punto.y());
+        const bool mantener = creciente ? ay > std::fabs(referencia) : ay < std::fabs(referencia);
+        if (mantener)
+            referencia = p.punto.y();
+        else
+            aBorrar.push_back(p);
+    }
+    for (const _myPoint& p : aBorrar)
+        Delete(p);
+}
+
+_myPoint ListOfPoints::getMaximum(_direction d) const
+{
+    const float a = d.angulo;
+    if (a < 0.0f || std::isnan(a) || lista.empty())
+        return default_p;
+
+    const float rot = static_cast<float>(90.0 - static_cast<double>(a));
+    std::vector<Point_2> girados;
+    girados.reserve(lista.size());
+    for (const _myPoint& p : lista)
+        girados.push_back(AuxiliarFunctions::RotateZ(static_cast<double>(rot), p).punto);
+
+    std::vector<Point_2>::iterator mejor;
+    CGAL::ch_n_point(girados.begin(), girados.end(), mejor);
+    // The selected element's own position: the first of any equal turned points.
+    const auto i = mejor - girados.begin();
+
+    return _myPoint{lista[static_cast<std::size_t>(i)].punto, 3.0f};
+}
+
+namespace AuxiliarFunctions {
+
+_myPoint RotateZ(double angle, _myPoint p)
+{
+    const double rad = angle * 2.0 * 3.141592653589793 / 360.0;
+    const double s = std::sin(rad);
+    const double c = std::cos(rad);
+    const double x = p.punto.x();
+    const double y = p.punto.y();
+    const float xr = static_cast<float>(x * c - y * s);
+    const float yr = static_cast<float>(x * s + y * c);
+    _myPoint result;
+    result.punto = Point_2(xr, yr);
+    return result;
+}
+
+}  // namespace AuxiliarFunctions

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test.
+source "$(dirname "$0")/common.sh"
+TEST_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils)
+install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+build
+cd "$BUILD_DIR"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 600
