@@ -1,0 +1,84 @@
+#include "DialogosGuionados.h"
+
+#include <utility>
+
+namespace ui::test {
+
+namespace {
+
+
+template <typename T>
+T sacar(std::deque<T>& cola, const T& porDefecto)
+{
+    if (cola.empty())
+        return porDefecto;
+    T v = std::move(cola.front());
+    cola.pop_front();
+    return v;
+}
+
+}  // namespace
+
+void DialogosGuionados::Mensaje(QWidget*, const QString& texto, const QString& titulo, Icono icono)
+{
+    mostrados.push_back({DialogoMostrado::Tipo::Mensaje, texto, titulo, icono, {}, {}});
+}
+
+bool DialogosGuionados::Pregunta(QWidget*, const QString& texto, const QString& titulo)
+{
+    mostrados.push_back({DialogoMostrado::Tipo::Pregunta, texto, titulo, Icono::Pregunta, {}, {}});
+    return sacar(respuestas, false);
+}
+
+std::optional<QString> DialogosGuionados::AbrirFichero(QWidget*, const QString& filtro)
+{
+    mostrados.push_back({DialogoMostrado::Tipo::Abrir, {}, {}, Icono::Ninguno, filtro, {}});
+    return fichero();
+}
+
+std::optional<QString> DialogosGuionados::GuardarFichero(QWidget*, const QString& filtro)
+{
+    mostrados.push_back({DialogoMostrado::Tipo::Guardar, {}, {}, Icono::Ninguno, filtro, {}});
+    return fichero();
+}
+
+std::optional<QColor> DialogosGuionados::ElegirColor(QWidget*, const QColor& inicial)
+{
+    mostrados.push_back({DialogoMostrado::Tipo::Color, {}, {}, Icono::Ninguno, {}, inicial});
+    return sacar(colores, std::optional<QColor>{});
+}
+
+std::optional<QString> DialogosGuionados::fichero()
+{
+    if (ficheros.empty() || ficheros.front().isEmpty()) {
+        if (!ficheros.empty())
+            ficheros.pop_front();
+        return std::nullopt;
+    }
+    QString nombre = ficheros.front();
+    ficheros.pop_front();
+    return nombre;
+}
+
+std::vector<QString> DialogosGuionados::textos() const
+{
+    std::vector<QString> t;
+    for (const DialogoMostrado& d : mostrados)
+        if (d.tipo == DialogoMostrado::Tipo::Mensaje || d.tipo == DialogoMostrado::Tipo::Pregunta)
+            t.push_back(d.texto);
+    return t;
+}
+
+ConDialogosGuionados::ConDialogosGuionados()
+{
+    auto nuevos = std::make_unique<DialogosGuionados>();
+    d_ = nuevos.get();
+    anteriores_ = instalarDialogos(std::move(nuevos));
+}
+
+ConDialogosGuionados::~ConDialogosGuionados()
+{
+    instalarDialogos(std::move(anteriores_));
+}
+
+}  // namespace ui::test
