@@ -5,7 +5,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libcgal-dev libgmp-dev libmpfr-dev libboost-dev
-                qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core
+                qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation2
                 libgtest-dev libbenchmark-dev)
 
 as_root() {
