@@ -58,6 +58,19 @@ bool EscribirLineas(const QString& nombre, const QStringList& lineas)
     return fichero.commit();
 }
 
+// Asks for a file and reads its lines, reporting a file that cannot be read.
+// Nothing when the dialog is cancelled or the file is unreadable.
+std::optional<QStringList> Abrir(QWidget* propietario, const QString& filtro)
+{
+    const std::optional<QString> nombre = dialogos().AbrirFichero(propietario, filtro);
+    if (!nombre)
+        return std::nullopt;
+    std::optional<QStringList> lineas = LeerLineas(*nombre);
+    if (!lineas)
+        ErrorDeFichero(propietario);
+    return lineas;
+}
+
 // Asks for a file name and writes the lines there, reporting a failure.
 void Guardar(QWidget* propietario, const QString& filtro, const QStringList& lineas)
 {
@@ -84,14 +97,9 @@ void GuardarDistribucion(VentanaConPuntos& ventana, const QLocale& locale)
 void CargarDistribucion(VentanaConPuntos& ventana, const QLocale& locale)
 {
     QWidget* propietario = ventana.propietario();
-    const std::optional<QString> nombre = dialogos().AbrirFichero(propietario, kFiltroDistribucion);
-    if (!nombre)
+    const std::optional<QStringList> lineas = Abrir(propietario, kFiltroDistribucion);
+    if (!lineas)
         return;
-    const std::optional<QStringList> lineas = LeerLineas(*nombre);
-    if (!lineas) {
-        ErrorDeFichero(propietario);
-        return;
-    }
 
     ventana.LimpiarPanel();
     ListOfPoints& puntos = ventana.puntosDeFichero();
@@ -110,14 +118,9 @@ void CargarDistribucion(VentanaConPuntos& ventana, const QLocale& locale)
 void LeerTriangulacion(VentanaConTriangulacion& ventana, const QLocale& locale)
 {
     QWidget* propietario = ventana.propietario();
-    const std::optional<QString> nombre = dialogos().AbrirFichero(propietario, kFiltroTriangulacion);
-    if (!nombre)
+    const std::optional<QStringList> lineas = Abrir(propietario, kFiltroTriangulacion);
+    if (!lineas)
         return;
-    const std::optional<QStringList> lineas = LeerLineas(*nombre);
-    if (!lineas) {
-        ErrorDeFichero(propietario);
-        return;
-    }
 
     std::vector<std::unique_ptr<ListOfPoints>>& triangulos = ventana.listaTriangulos();
     triangulos.clear();
