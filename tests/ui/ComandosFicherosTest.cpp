@@ -106,7 +106,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    // Messages shown, as "caption|text" with the icon checked separately.
+    // The message boxes shown so far, in order.
     std::vector<DialogoMostrado> Mensajes() const
     {
         std::vector<DialogoMostrado> m;
