@@ -1,0 +1,69 @@
+#pragma once
+// The two '#'-separated text formats the program reads and writes:
+//   point distribution  one point per line, x#y#r
+//   triangulation       one triangle per line, x1#y1#x2#y2#x3#y3
+// Numbers are written and read in a given locale (the program passes the
+// user's, QLocale::system()); nothing in a file records which one was used.
+// Files are UTF-8 without a byte-order mark, every line ending in CR LF.
+#include <QByteArray>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class ListOfPoints;
+struct _myPoint;
+
+namespace ui::formatos {
+
+// The general format with at most 7 significant digits: fixed notation for
+// decimal exponents -4 to 6, otherwise mantissa and exponent (1.234568E+07);
+// no group separators, no trailing zeros, whole numbers without a decimal
+// separator; the locale's decimal separator and signs.
+QString EscribirNumero(float valor, const QLocale& locale);
+
+// A decimal number in the locale, rounded to single precision: blanks around
+// it, a leading sign, the locale's decimal and group separators and an
+// exponent are accepted. Anything else, an empty text, NaN, infinities and
+// values beyond the single-precision range are refused.
+std::optional<float> LeerDecimal(QStringView texto, const QLocale& locale);
+
+// A whole 32-bit signed number: blanks around it and a leading sign only.
+std::optional<std::int32_t> LeerEntero(QStringView texto, const QLocale& locale);
+
+struct PuntoLeido {
+    float x;
+    float y;
+    float r;
+};
+
+// "x#y#r", without the line end.
+QString LineaDePunto(const _myPoint& p, const QLocale& locale);
+// Field 1 is the text before the first '#', field 2 the text up to the second
+// '#', field 3 everything after it. Nothing for fewer than two '#' or for any
+// field that is not a number.
+std::optional<PuntoLeido> LeerLineaDePunto(QStringView linea, const QLocale& locale);
+
+// x1, y1, x2, y2, x3, y3.
+using VerticesLeidos = std::array<std::int32_t, 6>;
+
+// "x1#y1#x2#y2#x3#y3": each vertex of the triangle, in its order.
+QString LineaDeTriangulo(const ListOfPoints& triangulo, const QLocale& locale);
+// The first five fields end at the next '#', the sixth is the rest of the
+// line. Nothing for fewer than five '#' or for any field that is not a whole
+// number.
+std::optional<VerticesLeidos> LeerLineaDeTriangulo(QStringView linea, const QLocale& locale);
+
+// The lines of a file's contents: UTF-8 unless a byte-order mark says
+// otherwise; lines end at CR LF, LF or a lone CR, and a line end after the
+// last line adds no empty line.
+QStringList SepararLineas(const QByteArray& contenido);
+// The contents of a file holding these lines: UTF-8 without a byte-order mark,
+// CR LF after every line.
+QByteArray UnirLineas(const QStringList& lineas);
+
+}  // namespace ui::formatos
