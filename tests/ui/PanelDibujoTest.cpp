@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPixmap>
 
 #include <vector>
 
@@ -147,4 +148,27 @@ TEST(QPainterGraphics, ColoursConvertBothWays)
     EXPECT_EQ(ui::AQColor(c), QColor(1, 2, 3, 4));
     EXPECT_EQ(ui::DeQColor(QColor(1, 2, 3, 4)), c);
     EXPECT_EQ(ui::DeQColor(QColor::fromHsv(0, 255, 255)), Color::Red());
+}
+
+TEST_F(PanelConPuntos, ThePaintItselfCanTakeThePicture)
+{
+    // As "Guardar como imagen" does: the picture is taken at the end of a paint.
+    puntos.Add(25, 278, 3.0f);
+    const auto pintar = panel.alPintar;
+    QImage captura;
+    bool capturar = true;
+    panel.alPintar = [&](Graphics& g) {
+        pintar(g);
+        if (capturar) {
+            capturar = false;
+            captura = panel.Imagen();
+        }
+    };
+    const QImage pantalla = panel.grab().toImage();  // a paint of the widget itself
+    EXPECT_FALSE(capturar);
+    EXPECT_EQ(pantalla.pixel(26, 38), kNegro);
+    EXPECT_EQ(pantalla.pixel(0, 0), kFondo);
+    ASSERT_EQ(captura.size(), QSize(60, 318));
+    EXPECT_EQ(captura.pixel(26, 38), kNegro);
+    EXPECT_EQ(pintados(captura).size(), 9u);
 }

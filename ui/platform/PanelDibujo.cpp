@@ -30,16 +30,23 @@ QImage PanelDibujo::Imagen()
 {
     QImage imagen(size(), QImage::Format_RGB32);
     imagen.fill(ColorFondo());
-    render(&imagen);
+    QPainter painter(&imagen);
+    Pintar(painter);
     return imagen;
+}
+
+void PanelDibujo::Pintar(QPainter& painter)
+{
+    QPainterGraphics g(painter);
+    if (alPintar)
+        alPintar(g);
 }
 
 void PanelDibujo::paintEvent(QPaintEvent*)
 {
+    // The background is already filled (autoFillBackground).
     QPainter painter(this);
-    QPainterGraphics g(painter);
-    if (alPintar)
-        alPintar(g);
+    Pintar(painter);
 }
 
 void PanelDibujo::mousePressEvent(QMouseEvent* event)

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QPainter;
+
 #include "Graphics.h"
 
 namespace ui {
@@ -32,13 +34,18 @@ public:
     void SetColorFondo(const QColor& color);
 
     // The panel's drawing, background included, painted afresh into an image
-    // of the panel's size (whatever covers the panel on screen).
+    // of the panel's size through the paint callback, whatever covers the
+    // panel on screen. It does not go through the widget's paint event, so
+    // the paint callback itself may ask for it.
     QImage Imagen();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Pintar(QPainter& painter);
 };
 
 }  // namespace ui
