@@ -1,0 +1,65 @@
+#include "PanelDibujo.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+
+#include "QPainterGraphics.h"
+
+namespace ui {
+
+PanelDibujo::PanelDibujo(QWidget* parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    SetColorFondo(Qt::white);
+}
+
+QColor PanelDibujo::ColorFondo() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void PanelDibujo::SetColorFondo(const QColor& color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+}
+
+QImage PanelDibujo::Imagen()
+{
+    QImage imagen(size(), QImage::Format_RGB32);
+    imagen.fill(ColorFondo());
+    QPainter painter(&imagen);
+    Pintar(painter);
+    return imagen;
+}
+
+void PanelDibujo::Pintar(QPainter& painter)
+{
+    QPainterGraphics g(painter);
+    if (alPintar)
+        alPintar(g);
+}
+
+void PanelDibujo::paintEvent(QPaintEvent*)
+{
+    // The background is already filled (autoFillBackground).
+    QPainter painter(this);
+    Pintar(painter);
+}
+
+void PanelDibujo::mousePressEvent(QMouseEvent* event)
+{
+    if (alPulsar)
+        alPulsar(event->position().toPoint());
+}
+
+void PanelDibujo::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (alRedimensionar)
+        alRedimensionar();
+}
+
+}  // namespace ui

@@ -1,0 +1,51 @@
+#pragma once
+// The drawing panel of the method windows. It owns no drawing of its own: its
+// paint hands the window a Graphics with nothing set, and its mouse press and
+// resize events are passed on as they come.
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+#include <functional>
+
+class QPainter;
+
+#include "Graphics.h"
+
+namespace ui {
+
+class PanelDibujo : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PanelDibujo(QWidget* parent = nullptr);
+
+    // Called at every paint, after the background has been filled.
+    std::function<void(Graphics&)> alPintar;
+    // Called at a press of any mouse button, with its position in panel pixels
+    // (y counted downwards from the top edge).
+    std::function<void(QPoint)> alPulsar;
+    // Called whenever the panel's size changes.
+    std::function<void()> alRedimensionar;
+
+    // The background colour, which every paint shows under the drawing.
+    QColor ColorFondo() const;
+    void SetColorFondo(const QColor& color);
+
+    // The panel's drawing, background included, painted afresh into an image
+    // of the panel's size through the paint callback, whatever covers the
+    // panel on screen. It does not go through the widget's paint event, so
+    // the paint callback itself may ask for it.
+    QImage Imagen();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Pintar(QPainter& painter);
+};
+
+}  // namespace ui

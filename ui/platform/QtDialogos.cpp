@@ -1,0 +1,120 @@
+#include "QtDialogos.h"
+
+#include <QAbstractButton>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTranslator>
+
+namespace ui {
+
+namespace {
+
+QMessageBox::Icon IconoQt(Icono icono)
+{
+    switch (icono) {
+    case Icono::Ninguno: return QMessageBox::NoIcon;
+    case Icono::Informacion: return QMessageBox::Information;
+    case Icono::Advertencia: return QMessageBox::Warning;
+    case Icono::Error: return QMessageBox::Critical;
+    case Icono::Pregunta: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> CrearMensaje(QWidget* owner, const QString& texto,
+                                          const QString& titulo, Icono icono)
+{
+    auto caja = std::make_unique<QMessageBox>(IconoQt(icono), titulo, texto, QMessageBox::Ok, owner);
+    caja->setTextFormat(Qt::PlainText);
+    return caja;
+}
+
+std::unique_ptr<QMessageBox> CrearPregunta(QWidget* owner, const QString& texto,
+                                           const QString& titulo)
+{
+    auto caja = std::make_unique<QMessageBox>(QMessageBox::Question, titulo, texto,
+                                              QMessageBox::Yes | QMessageBox::No, owner);
+    caja->setTextFormat(Qt::PlainText);
+    caja->button(QMessageBox::Yes)->setText(QStringLiteral("&Sí"));
+    caja->button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    caja->setDefaultButton(QMessageBox::Yes);
+    return caja;
+}
+
+void QtDialogos::Mensaje(QWidget* owner, const QString& texto, const QString& titulo, Icono icono)
+{
+    CrearMensaje(owner, texto, titulo, icono)->exec();
+}
+
+bool QtDialogos::Pregunta(QWidget* owner, const QString& texto, const QString& titulo)
+{
+    return CrearPregunta(owner, texto, titulo)->exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> QtDialogos::AbrirFichero(QWidget* owner, const QString& filtro)
+{
+    const QString nombre = QFileDialog::getOpenFileName(owner, QString(), QString(), filtro);
+    if (nombre.isEmpty())
+        return std::nullopt;
+    return nombre;
+}
+
+std::optional<QString> QtDialogos::GuardarFichero(QWidget* owner, const QString& filtro)
+{
+    QFileDialog dialogo(owner);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setNameFilter(filtro);
+    // Qt's own dialog then adds the extension before it asks about
+    // overwriting; a native dialog may not, hence the check afterwards.
+    dialogo.setDefaultSuffix(ExtensionDelFiltro(filtro));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString nombre = dialogo.selectedFiles().constFirst();
+    if (nombre.isEmpty())
+        return std::nullopt;
+    return ConExtensionDelFiltro(nombre, filtro);
+}
+
+std::optional<QColor> QtDialogos::ElegirColor(QWidget* owner, const QColor& inicial)
+{
+    const QColor color = QColorDialog::getColor(inicial, owner);
+    if (!color.isValid())
+        return std::nullopt;
+    return color;
+}
+
+QString ExtensionDelFiltro(const QString& filtro)
+{
+    static const QRegularExpression patron(QStringLiteral(R"(\*\.([^\s;()*?\[\]|]+))"));
+    const QRegularExpressionMatch m = patron.match(filtro);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString ConExtensionDelFiltro(const QString& nombre, const QString& filtro)
+{
+    const QString extension = ExtensionDelFiltro(filtro);
+    if (nombre.isEmpty() || extension.isEmpty() || !QFileInfo(nombre).suffix().isEmpty())
+        return nombre;
+    return nombre.endsWith(QLatin1Char('.')) ? nombre + extension
+                                             : nombre + QLatin1Char('.') + extension;
+}
+
+std::unique_ptr<QTranslator> CargarTraduccionesQt()
+{
+    auto traductor = std::make_unique<QTranslator>();
+    if (!traductor->load(QStringLiteral("qtbase_es"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(traductor.get()))
+        return nullptr;
+    return traductor;
+}
+
+}  // namespace ui

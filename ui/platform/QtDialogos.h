@@ -1,0 +1,41 @@
+#pragma once
+// The program's modal dialogs, on Qt's standard dialogs.
+#include <QString>
+
+#include <memory>
+
+#include "Dialogos.h"
+
+class QMessageBox;
+class QTranslator;
+
+namespace ui {
+
+class QtDialogos : public Dialogos {
+public:
+    void Mensaje(QWidget* owner, const QString& texto, const QString& titulo, Icono icono) override;
+    bool Pregunta(QWidget* owner, const QString& texto, const QString& titulo) override;
+    std::optional<QString> AbrirFichero(QWidget* owner, const QString& filtro) override;
+    std::optional<QString> GuardarFichero(QWidget* owner, const QString& filtro) override;
+    std::optional<QColor> ElegirColor(QWidget* owner, const QColor& inicial) override;
+};
+
+// The boxes that Mensaje and Pregunta show, built but not yet shown.
+std::unique_ptr<QMessageBox> CrearMensaje(QWidget* owner, const QString& texto,
+                                          const QString& titulo, Icono icono);
+std::unique_ptr<QMessageBox> CrearPregunta(QWidget* owner, const QString& texto,
+                                           const QString& titulo);
+
+// The extension of the first pattern of a file filter ("bmp" for
+// "Archivo de mapa de bits (*.bmp)"); empty when the filter names none.
+QString ExtensionDelFiltro(const QString& filtro);
+// A chosen file name, with the filter's extension added when the name has
+// none of its own.
+QString ConExtensionDelFiltro(const QString& nombre, const QString& filtro);
+
+// Loads Qt's own Spanish texts (standard buttons and dialogs) into the
+// application. The texts stay in use while the returned translator lives;
+// null when they could not be loaded.
+std::unique_ptr<QTranslator> CargarTraduccionesQt();
+
+}  // namespace ui
