@@ -41,6 +41,7 @@ double ObtenerAnguloVector(Direction_2 dir);
 // The direction of `deg` whole degrees, by the same rule as the direction set.
 _direction ObtenerVectorAngulo(int deg);
 
-// `numero` snapped onto the whole number it lies within 0.0005 of from above,
-// or within 0.001 of from below when positive; otherwise unchanged.
+// `numero` snapped onto its integer part when its fraction is below 0.0005,
+// or, when positive, onto the next whole number when its fraction is above
+// 0.999; otherwise unchanged.
 float RedondearAlEnteroMasProximo(float numero);

@@ -115,8 +115,9 @@ void Inflador::Inflar()
     }
 
     const int k = numPasos;
-    // Whole-degree sets reach every cap by then; any other set stops turning
-    // there at the whole degrees below its caps, and the run ends.
+    // Sets of whole degrees reach every cap by this pass. With other angles
+    // the turn has stopped by then at the whole degrees the caps truncate to,
+    // which it can never leave, and the run ends there.
     const bool ultimoPaso = k >= kPasosMaximos - 1;
     bool enTopes = true;
     std::vector<Estado> estados;
