@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Auxiliares.h"
+#include "ElementoInflado.h"
+
+using namespace prueba;
+
+TEST(ElementoInflado, HullCounterClockwiseFromTheSmallestPointWithDotSizeFour)
+{
+    const ElementoInflado e(Lista({{40, 100}, {0, 0}, {100, 30}}));
+    const ListOfPoints h = e.getPuntosEnvolvente();
+    EXPECT_EQ(Coordenadas(h), (Pares{{0, 0}, {100, 30}, {40, 100}}));
+    EXPECT_EQ(Coordenadas(e.getEnvolvente()), Coordenadas(h));
+    for (const _myPoint& p : h.getList())
+        EXPECT_EQ(p.r, 4.0f);
+    EXPECT_TRUE(h.getRepetidos());
+    EXPECT_EQ(h.getPasoAnimacion(), 0);
+    EXPECT_EQ(h.getEstadoSalida(), 0);
+}
+
+TEST(ElementoInflado, HullKeepsOnlyExtremePoints)
+{
+    const ElementoInflado e(Lista({{50, 0}, {0, 0}, {100, 0}, {50, 20}, {0, 100}, {100, 100}}));
+    EXPECT_EQ(Coordenadas(e.getPuntosEnvolvente()), (Pares{{0, 0}, {100, 0}, {100, 100}, {0, 100}}));
+}
+
+TEST(ElementoInflado, HullOfNearlyCollinearFractionalPointsIsConvex)
+{
+    Pares p;
+    for (int i = 0; i < 40; ++i) {
+        const float x = 0.1f * static_cast<float>(i) + 10.3f;
+        p.emplace_back(x, x / 3.0f + 0.7f);
+    }
+    const ElementoInflado e(Lista(p));
+    const std::vector<Point_2>& h = e.getEnvolvente().container();
+    ASSERT_GE(h.size(), 2u);
+    EXPECT_EQ(h.front(), Point_2(10.3f, 10.3f / 3.0f + 0.7f));
+    if (h.size() >= 3) {
+        // Every input point inside or on the hull, decided exactly.
+        for (auto [x, y] : p)
+            for (std::size_t i = 0; i < h.size(); ++i) {
+                const Point_2& a = h[i];
+                const Point_2& b = h[(i + 1) % h.size()];
+                const double giro = (static_cast<double>(b.x()) - a.x()) * (static_cast<double>(y) - a.y()) -
+                                    (static_cast<double>(b.y()) - a.y()) * (static_cast<double>(x) - a.x());
+                EXPECT_GE(giro, 0.0);
+            }
+    }
+}
+
+TEST(ElementoInflado, AllPointsEqualGiveOneVertexAndNoSegment)
+{
+    ElementoInflado e(Lista({{5, 5}, {5, 5}, {5, 5}}, 3.0f, true));
+    EXPECT_EQ(Coordenadas(e.getPuntosEnvolvente()), (Pares{{5, 5}}));
+    e.AddPoligono(Pol({{5, 5}, {6, 5}, {6, 6}}));
+    EXPECT_TRUE(e.SegmentosResultado().empty());
+}
+
+TEST(ElementoInflado, ContainsMatchesRotationsNotReversals)
+{
+    ElementoInflado e(Lista({{0, 0}, {100, 0}, {0, 100}}));
+    const Poligono p = Pol({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    EXPECT_FALSE(e.Contains(p));
+    e.AddPoligono(p);
+    e.AddPoligono(Pol({{10, 10}, {0, 10}, {0, 0}, {10, 0}}));
+    EXPECT_EQ(e.getPoligonos().size(), 1u);
+    EXPECT_TRUE(e.Contains(Pol({{10, 0}, {10, 10}, {0, 10}, {0, 0}})));
+    e.AddPoligono(Pol({{0, 10}, {10, 10}, {10, 0}, {0, 0}}));
+    EXPECT_EQ(e.getPoligonos().size(), 2u);
+}
+
+// ---------------------------------------------------------------------------
+// Splitting at crossings and result segments.
+
+struct CasoCorte {
+    std::string nombre;
+    Pares triangulo;
+    std::vector<Pares> poligonos;
+    std::vector<Pares> partidos;   // after InterseccionDePoligonos
+    std::vector<Pares> segmentos;  // then SegmentosResultado
+};
+
+void PrintTo(const CasoCorte& c, std::ostream* os)
+{
+    *os << c.nombre;
+}
+
+class CorteDePoligonos : public ::testing::TestWithParam<CasoCorte> {};
+
+TEST_P(CorteDePoligonos, SplitsAndKeepsEdgesInsideTheHull)
+{
+    const CasoCorte& c = GetParam();
+    ElementoInflado e(Lista(c.triangulo));
+    for (const Pares& p : c.poligonos)
+        e.AddPoligono(Pol(p));
+    e.InterseccionDePoligonos();
+    std::vector<Pares> partidos;
+    for (const Poligono& p : e.getPoligonos())
+        partidos.push_back(Coordenadas(p));
+    EXPECT_EQ(partidos, c.partidos);
+    EXPECT_EQ(Segmentos(e.SegmentosResultado()), c.segmentos);
+    for (const auto& s : e.SegmentosResultado()) {
+        EXPECT_TRUE(s->getRepetidos());
+        for (const _myPoint& p : s->getList())
+            EXPECT_EQ(p.r, 3.0f);
+    }
+}
+
+const Pares kR1{{0, 0}, {100, 0}, {100, 30}, {0, 30}};
+const Pares kR2{{100, 30}, {100, 100}, {40, 100}, {40, 30}};
+const Pares kR3{{40, 100}, {0, 100}, {0, 0}, {40, 0}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CorteDePoligonos,
+    ::testing::Values(
+        CasoCorte{"TocanPorUnLado",
+                  {{0, 0}, {100, 0}, {50, 100}},
+                  {{{100, 0}, {100, 100}, {50, 100}, {50, 0}}, {{50, 100}, {0, 100}, {0, 0}, {50, 0}}},
+                  {{{100, 0}, {100, 100}, {50, 100}, {50, 0}}, {{50, 100}, {0, 100}, {0, 0}, {50, 0}}},
+                  {{{50, 100}, {50, 0}}, {{50, 0}, {100, 0}}, {{0, 0}, {50, 0}}, {{50, 0}, {50, 100}}}},
+        CasoCorte{"TresRectangulos",
+                  {{0, 0}, {100, 30}, {40, 100}},
+                  {kR1, kR2, kR3},
+                  {{{0, 0}, {40, 0}, {100, 0}, {100, 30}, {40, 30}, {0, 30}},
+                   kR2,
+                   {{40, 100}, {0, 100}, {0, 30}, {0, 0}, {40, 0}, {40, 30}}},
+                  {{{100, 30}, {40, 30}}, {{40, 100}, {40, 30}}, {{40, 30}, {100, 30}}, {{40, 30}, {40, 100}}}},
+        // X and Y both overlap Z but not each other: Z keeps only the
+        // crossings of Y, the last partner before it.
+        CasoCorte{"ZSeSolapaConAmbos",
+                  {{0, 0}, {100, 0}, {0, 100}},
+                  {{{0, 0}, {20, 0}, {20, 20}, {0, 20}},
+                   {{40, 0}, {60, 0}, {60, 20}, {40, 20}},
+                   {{10, 10}, {50, 10}, {50, 30}, {10, 30}}},
+                  {{{0, 0}, {20, 0}, {20, 10}, {20, 20}, {10, 20}, {0, 20}},
+                   {{40, 0}, {60, 0}, {60, 20}, {50, 20}, {40, 20}, {40, 10}},
+                   {{10, 10}, {40, 10}, {50, 10}, {50, 20}, {50, 30}, {10, 30}}},
+                  {{{0, 0}, {20, 0}},
+                   {{20, 0}, {20, 10}},
+                   {{20, 10}, {20, 20}},
+                   {{20, 20}, {10, 20}},
+                   {{10, 20}, {0, 20}},
+                   {{0, 20}, {0, 0}},
+                   {{40, 0}, {60, 0}},
+                   {{60, 0}, {60, 20}},
+                   {{60, 20}, {50, 20}},
+                   {{50, 20}, {40, 20}},
+                   {{40, 20}, {40, 10}},
+                   {{40, 10}, {40, 0}},
+                   {{10, 10}, {40, 10}},
+                   {{40, 10}, {50, 10}},
+                   {{50, 10}, {50, 20}},
+                   {{50, 20}, {50, 30}},
+                   {{50, 30}, {10, 30}},
+                   {{10, 30}, {10, 10}}}},
+        // Only the two ends are tested; a two-vertex polygon has both edges.
+        CasoCorte{"DosVertices",
+                  {{0, 0}, {100, 0}, {0, 100}},
+                  {{{10, 10}, {20, 10}}, {{90, 90}, {10, 20}}},
+                  {{{10, 10}, {20, 10}}, {{90, 90}, {10, 20}}},
+                  {{{10, 10}, {20, 10}}, {{20, 10}, {10, 10}}}},
+        // A zero-length edge inside the hull still gives its segment.
+        CasoCorte{"AristaNula",
+                  {{0, 0}, {100, 0}, {0, 100}},
+                  {{{10, 10}, {10, 10}, {20, 10}}},
+                  {{{10, 10}, {10, 10}, {20, 10}}},
+                  {{{10, 10}, {10, 10}}, {{10, 10}, {20, 10}}, {{20, 10}, {10, 10}}}}),
+    [](const auto& info) { return info.param.nombre; });
+
+TEST(ElementoInflado, SegmentsWithoutSplittingFirst)
+{
+    ElementoInflado e(Lista({{0, 0}, {100, 30}, {40, 100}}));
+    for (const Pares& p : {kR1, kR2, kR3})
+        e.AddPoligono(Pol(p));
+    EXPECT_EQ(Segmentos(e.SegmentosResultado()), (std::vector<Pares>{{{40, 100}, {40, 30}}, {{40, 30}, {100, 30}}}));
+}
+
+TEST(ElementoInflado, WithoutPolygonsNothingHappens)
+{
+    ElementoInflado e(Lista({{0, 0}, {100, 0}, {0, 100}}));
+    e.InterseccionDePoligonos();
+    EXPECT_TRUE(e.getPoligonos().empty());
+    EXPECT_TRUE(e.SegmentosResultado().empty());
+}
+
+// A crossing with no float of its own is rounded to the nearest float, the
+// same point in both polygons.
+TEST(ElementoInflado, CrossingIsTheNearestFloatToTheExactPoint)
+{
+    ElementoInflado e(Lista({{0, 0}, {100, 0}, {0, 100}}));
+    e.AddPoligono(Pol({{0, 0}, {3, 0}, {3, 3}, {0, 1}}));
+    e.AddPoligono(Pol({{1, -1}, {2, -1}, {2, 5}, {1, 5}}));
+    e.InterseccionDePoligonos();
+    const Poligono& a = e.getPoligonos()[0];
+    const Poligono& b = e.getPoligonos()[1];
+    // The edge (3, 3)–(0, 1) meets x = 1 at y = 5/3 and x = 2 at y = 7/3.
+    const Point_2 x1(1.0f, 5.0f / 3.0f);
+    const Point_2 x2(2.0f, 7.0f / 3.0f);
+    const auto tiene = [](const Poligono& p, const Point_2& q) {
+        return std::find(p.container().begin(), p.container().end(), q) != p.container().end();
+    };
+    EXPECT_TRUE(tiene(a, x1));
+    EXPECT_TRUE(tiene(a, x2));
+    EXPECT_TRUE(tiene(b, x1));
+    EXPECT_TRUE(tiene(b, x2));
+}
+
+// ---------------------------------------------------------------------------
+// The overlap test.
+
+struct CasoSolape {
+    std::string nombre;
+    Pares p, q;
+    bool solapan;
+};
+
+void PrintTo(const CasoSolape& c, std::ostream* os)
+{
+    *os << c.nombre;
+}
+
+class Solape : public ::testing::TestWithParam<CasoSolape> {};
+
+TEST_P(Solape, InteriorsOverlap)
+{
+    const CasoSolape& c = GetParam();
+    EXPECT_EQ(PoligonosSeSolapan(Pol(c.p), Pol(c.q)), c.solapan);
+    EXPECT_EQ(PoligonosSeSolapan(Pol(c.q), Pol(c.p)), c.solapan);
+}
+
+// A quadrilateral of the inflation with fractional apexes (sides at 130 and
+// 140 degrees on the edge (100, 0)–(0, 100)).
+const Point_2 kP1(54.3714f, 54.3714f);
+const Pares kCuadrilatero{{100, 0}, {kP1.x(), kP1.y()}, {0, 100}, {45.6286f, 45.6286f}};
+const Pares kCuadrado{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Solape,
+    ::testing::Values(
+        CasoSolape{"CuadradoEnElVerticeFraccionario",
+                   kCuadrilatero,
+                   {{kP1.x(), kP1.y()}, {kP1.x() + 10, kP1.y()}, {kP1.x() + 10, kP1.y() + 10}, {kP1.x(), kP1.y() + 10}},
+                   false},
+        CasoSolape{"CuadradoQueLoCorta",
+                   kCuadrilatero,
+                   {{kP1.x() - 5, kP1.y() - 5}, {kP1.x() + 10, kP1.y() - 5}, {kP1.x() + 10, kP1.y() + 10},
+                    {kP1.x() - 5, kP1.y() + 10}},
+                   true},
+        CasoSolape{"TocanPorUnLado", kCuadrado, {{10, 0}, {20, 0}, {20, 10}, {10, 10}}, false},
+        CasoSolape{"VerticeSobreUnLado", kCuadrado, {{10, 5}, {20, 0}, {20, 10}}, false},
+        CasoSolape{"Solapan", kCuadrado, {{5, 5}, {15, 5}, {15, 15}, {5, 15}}, true},
+        CasoSolape{"UnoDentroDelOtro", kCuadrado, {{2, 2}, {3, 2}, {3, 3}}, true},
+        CasoSolape{"SentidoHorario", kCuadrado, {{5, 5}, {5, 15}, {15, 15}, {15, 5}}, true},
+        // Repeated vertices and crossing points inserted against their edge
+        // do not change the interior.
+        CasoSolape{"VerticesRepetidos", kCuadrado, {{5, 5}, {5, 5}, {15, 5}, {15, 15}, {5, 15}, {5, 15}}, true},
+        CasoSolape{"PuntosAlReves", kCuadrado, {{5, 5}, {12, 5}, {8, 5}, {15, 5}, {15, 15}, {5, 15}}, true},
+        CasoSolape{"SinArea", kCuadrado, {{5, 5}, {15, 5}, {5, 5}}, false},
+        CasoSolape{"PajaritaNoSimple", kCuadrado, {{5, 5}, {15, 15}, {15, 5}, {5, 15}}, false},
+        CasoSolape{"Vacio", kCuadrado, {}, false}),
+    [](const auto& info) { return info.param.nombre; });
+
+TEST(ElementoInflado, NonSimpleSplitPolygonDoesNotStopTheWalk)
+{
+    // The third polygon crosses back over itself; the pair walk goes on.
+    ElementoInflado e(Lista({{0, 0}, {100, 0}, {0, 100}}));
+    e.AddPoligono(Pol(kCuadrado));
+    e.AddPoligono(Pol({{5, 5}, {15, 15}, {15, 5}, {5, 15}}));
+    e.AddPoligono(Pol({{5, 2}, {8, 2}, {8, 8}, {5, 8}}));
+    EXPECT_NO_THROW(e.InterseccionDePoligonos());
+    EXPECT_EQ(Coordenadas(e.getPoligonos()[0]), kCuadrado);
+    EXPECT_EQ(Coordenadas(e.getPoligonos()[1]), (Pares{{5, 5}, {15, 15}, {15, 5}, {5, 15}}));
+}
