@@ -90,24 +90,23 @@ std::optional<Point_2> primerAceptable(const ListOfPoints& candidatos, Golpea go
     return std::nullopt;
 }
 
-enum class Aceptacion { Vertice, Final, SinEsquina };
-
-// Lays the corner on T below q and then q itself; q becomes the new vertex
-// unless it is the end point.
-Aceptacion aceptar(Escalera& e, const Point_2& q)
+// Lays the corner on T below q and then q itself. Hands back the finished
+// staircase when q is the end point (or no corner can be formed); otherwise q
+// becomes the new vertex and null comes back.
+std::unique_ptr<ListOfPoints> aceptar(Escalera& e, const Point_2& q)
 {
     const auto esquina = cortar(e.T, Line_2(q, e.perp1));
     if (!esquina)
-        return Aceptacion::SinEsquina;
+        return fallida(std::move(e.lista));
     e.lista->Add(esquina->x(), esquina->y(), kTamano);
     if (mismoPunto(q, e.maximal2.punto)) {
         e.lista->Add(e.maximal2.punto.x(), e.maximal2.punto.y(), kTamano);
-        return Aceptacion::Final;
+        return std::move(e.lista);
     }
     e.lista->Add(q.x(), q.y(), kTamano);
     e.candidatos.Delete(_myPoint{q, kTamano});
     e.T = Line_2(q, e.perp2);
-    return Aceptacion::Vertice;
+    return nullptr;
 }
 
 std::unique_ptr<ListOfPoints> empezar(const _myPoint& maximal1, bool alineados)
@@ -193,11 +192,8 @@ std::unique_ptr<ListOfPoints> StairAlgorithm(_direction d1, _direction d2, _myPo
             [&e](const Point_2& p) { return e.T.has_on_positive_side(p); });
         if (!q)
             continue;
-        switch (aceptar(e, *q)) {
-        case Aceptacion::Final: return std::move(e.lista);
-        case Aceptacion::SinEsquina: return fallida(std::move(e.lista));
-        case Aceptacion::Vertice: break;
-        }
+        if (auto terminada = aceptar(e, *q))
+            return terminada;
         ociosos = 0.0;
         barrido = *q;
         coordenada = porAbscisa ? q->x() : q->y();
@@ -283,11 +279,8 @@ std::unique_ptr<ListOfPoints> StairAlgorithmOrthogonal(_direction d1, _direction
             if (!q)
                 continue;
         }
-        switch (aceptar(e, *q)) {
-        case Aceptacion::Final: return std::move(e.lista);
-        case Aceptacion::SinEsquina: return fallida(std::move(e.lista));
-        case Aceptacion::Vertice: break;
-        }
+        if (auto terminada = aceptar(e, *q))
+            return terminada;
         ociosos = 0.0;
         barrido = *q;
         lineaPropia = true;

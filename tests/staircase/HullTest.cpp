@@ -3,6 +3,8 @@
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/ch_graham_andrew.h>
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <random>
 
