@@ -1,0 +1,175 @@
+#include "Hull.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "ConvexHull.h"
+#include "Merge.h"
+#include "Staircase.h"
+
+namespace {
+
+// Dot sizes of the points of the ordinary hull and of the restricted hulls.
+constexpr float kTamanoTodas = 4.0f;
+constexpr float kTamanoEscalera = 3.0f;
+
+using Pieza = std::unique_ptr<ListOfPoints>;
+
+std::unique_ptr<ListOfPoints> envolventeOrdinaria(const ListOfPoints& puntos)
+{
+    std::vector<Point_2> entrada;
+    entrada.reserve(static_cast<std::size_t>(puntos.Count()));
+    for (auto it = puntos.getIterator(); it != puntos.getEnd(); ++it)
+        entrada.push_back(it->punto);
+    const std::vector<Point_2> esquinas = EnvolventeExacta(entrada);
+
+    auto resultado = std::make_unique<ListOfPoints>();
+    resultado->setRepetidos(true);
+    for (const Point_2& p : esquinas)
+        resultado->Add(p.x(), p.y(), kTamanoTodas);
+    if (!esquinas.empty())
+        resultado->Add(esquinas.front().x(), esquinas.front().y(), kTamanoTodas);
+    return resultado;
+}
+
+// Three or four points whose only two staircases mirror each other.
+std::unique_ptr<ListOfPoints> casoEspecial(const ListOfPoints& menor, int numPuntos)
+{
+    auto resultado = std::make_unique<ListOfPoints>();
+    if (numPuntos == 3)
+        return resultado;
+    resultado->setRepetidos(true);
+    const std::vector<_myPoint> puntos = menor.getList();
+    for (std::size_t i = 2; i < puntos.size() && i < 5; ++i)
+        resultado->Add(puntos[i].punto.x(), puntos[i].punto.y(), kTamanoEscalera);
+    return resultado;
+}
+
+std::unique_ptr<ListOfPoints> envolventeRestringida(const ListOfPoints& puntos,
+                                                    const ListOfDirections& direcciones,
+                                                    TCierre modo, int* estado_salida)
+{
+    const std::vector<_direction> normales = direcciones.CalcularConjuntoN().getList();
+    const std::size_t n = normales.size();
+
+    // A single pair of normals has no two consecutive normals to stand a
+    // staircase between. (With no points every extreme is the sentinel, every
+    // staircase is missing and the hull is simply empty.)
+    if (n == 2 && puntos.Count() > 0) {
+        *estado_salida = AuxiliarFunctions::SALIDA_ERROR;
+        return std::make_unique<ListOfPoints>();
+    }
+
+    std::vector<_myPoint> extremos;
+    extremos.reserve(n);
+    for (const _direction& d : normales)
+        extremos.push_back(puntos.getMaximum(d));
+
+    std::vector<Pieza> escaleras(n);
+    int noNulas = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        const bool ortogonal = modo == CIERRE_ORTOGONAL ||
+                               (EsDirOrto(normales[i]) && EsDirOrto(normales[j]));
+        Pieza escalera = ortogonal
+            ? AuxiliarFunctions::StairAlgorithmOrthogonal(normales[i], normales[j], extremos[i],
+                                                          extremos[j], puntos)
+            : AuxiliarFunctions::StairAlgorithm(normales[i], normales[j], extremos[i], extremos[j],
+                                                puntos);
+        if (escalera) {
+            if (escalera->getEstadoSalida() == AuxiliarFunctions::SALIDA_ERROR) {
+                *estado_salida = AuxiliarFunctions::SALIDA_ERROR;
+                return std::make_unique<ListOfPoints>();
+            }
+            if (escalera->getEstadoSalida() == AuxiliarFunctions::SALIDA_ALINEADOS)
+                *estado_salida = AuxiliarFunctions::SALIDA_ALINEADOS;
+            ++noNulas;
+        }
+        escaleras[i] = std::move(escalera);
+    }
+
+    const int numPuntos = puntos.Count();
+    if ((numPuntos == 3 || numPuntos == 4) && noNulas == 2) {
+        const ListOfPoints* a = nullptr;
+        const ListOfPoints* b = nullptr;
+        for (const Pieza& e : escaleras) {
+            if (!e)
+                continue;
+            (a ? b : a) = e.get();
+        }
+        if (Inversos(*a, *b, puntos)) {
+            *estado_salida = AuxiliarFunctions::SALIDA_CORRECTA;
+            return casoEspecial(*a, numPuntos);
+        }
+    }
+
+    // Opposite staircases that cross are merged into one piece; those that do
+    // not are strung after the first half.
+    const std::size_t h = n / 2;
+    bool fusion = true;
+    std::vector<Pieza> piezas;
+    std::vector<Pieza> resto;
+    for (std::size_t i = 0; i < h; ++i) {
+        Pieza& a = escaleras[i];
+        Pieza& b = escaleras[i + h];
+        if (a && b) {
+            if (Pieza unida = AuxiliarFunctions::CalcularInterseccion(*a, *b, &fusion)) {
+                piezas.push_back(std::move(unida));
+                continue;
+            }
+        }
+        piezas.push_back(std::move(a));
+        resto.push_back(std::move(b));
+    }
+    for (Pieza& b : resto)
+        piezas.push_back(std::move(b));
+
+    auto resultado = std::make_unique<ListOfPoints>();
+    resultado->setRepetidos(true);
+    for (const Pieza& pieza : piezas) {
+        if (!pieza)
+            continue;
+        for (auto it = pieza->getIterator(); it != pieza->getEnd(); ++it)
+            resultado->Add(it->punto.x(), it->punto.y(), it->r);
+    }
+    resultado->interseccionRealizada = fusion;
+    return resultado;
+}
+
+}  // namespace
+
+namespace AuxiliarFunctions {
+
+std::unique_ptr<ListOfPoints> CalcularEnvolvente(ListOfPoints lista_puntos,
+                                                 ListOfDirections lista_direcciones, TCierre modo,
+                                                 int* estado_salida)
+{
+    if (modo == CIERRE_TODAS)
+        return envolventeOrdinaria(lista_puntos);
+    return envolventeRestringida(lista_puntos, lista_direcciones, modo, estado_salida);
+}
+
+}  // namespace AuxiliarFunctions
+
+bool Inversos(const ListOfPoints& ms1, const ListOfPoints& ms2, const ListOfPoints& lp)
+{
+    if (ms1.Count() != ms2.Count() || ms1.Count() == 0)
+        return false;
+    for (auto it = lp.getIterator(); it != lp.getEnd(); ++it) {
+        const float x = it->punto.x();
+        const float y = it->punto.y();
+        if (!ms1.Contains(x, y) || !ms2.Contains(x, y))
+            return false;
+    }
+    const std::vector<_myPoint> a = ms1.getList();
+    const std::vector<_myPoint> b = ms2.getList();
+    const auto igual = [](const _myPoint& p, const _myPoint& q) {
+        return p.punto.x() == q.punto.x() && p.punto.y() == q.punto.y();
+    };
+    return igual(a.front(), b.back()) && igual(a.back(), b.front());
+}
+
+bool EsDirOrto(_direction d)
+{
+    return d.angulo == 0.0f || d.angulo == 90.0f || d.angulo == 180.0f || d.angulo == 270.0f;
+}
