@@ -1,11 +1,11 @@
 #include "ElementoInflado.h"
 
+#include "ConvexHull.h"
+
 #include <CGAL/Boolean_set_operations_2.h>
 #include <CGAL/Exact_predicates_exact_constructions_kernel.h>
-#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Gps_segment_traits_2.h>
 #include <CGAL/Polygon_2_algorithms.h>
-#include <CGAL/ch_graham_andrew.h>
 
 #include <algorithm>
 #include <bit>
@@ -17,24 +17,16 @@
 
 namespace {
 
-using Predicados = CGAL::Exact_predicates_inexact_constructions_kernel;
 using Exacto = CGAL::Exact_predicates_exact_constructions_kernel;
 using PoligonoExacto = CGAL::Polygon_2<Exacto>;
 
-// The convex hull in hull order, decided with exact predicates: the float
-// coordinates widen exactly to double and every hull vertex is an input point,
-// so it narrows back to that very float point.
+// The convex hull in hull order, decided with exact predicates.
 std::vector<Point_2> EnvolventeConvexa(const ListOfPoints& lop)
 {
-    std::vector<Predicados::Point_2> entrada;
+    std::vector<Point_2> entrada;
     for (auto it = lop.getIterator(); it != lop.getEnd(); ++it)
-        entrada.emplace_back(static_cast<double>(it->punto.x()), static_cast<double>(it->punto.y()));
-    std::vector<Predicados::Point_2> envolvente;
-    CGAL::ch_graham_andrew(entrada.begin(), entrada.end(), std::back_inserter(envolvente));
-    std::vector<Point_2> resultado;
-    for (const Predicados::Point_2& q : envolvente)
-        resultado.emplace_back(static_cast<float>(q.x()), static_cast<float>(q.y()));
-    return resultado;
+        entrada.push_back(it->punto);
+    return EnvolventeExacta(entrada);
 }
 
 Exacto::Point_2 AExacto(const Point_2& p)

@@ -1,0 +1,45 @@
+// The painting of one inflator at one step of its run.
+#include "Graphics.h"
+#include "Inflador.h"
+
+#include <vector>
+
+namespace {
+
+void linea(Graphics& g, Color c, const Point_2& a, const Point_2& b)
+{
+    g.DrawLine(c, a.x(), a.y(), b.x(), b.y());
+}
+
+// The closed polygon through the vertices in order: an edge of two vertices
+// is drawn there and back.
+template <typename Vertices>
+void cerrado(Graphics& g, Color c, const Vertices& v)
+{
+    const std::size_t n = v.size();
+    for (std::size_t i = 0; i < n; ++i)
+        linea(g, c, v[i], v[(i + 1) % n]);
+}
+
+}  // namespace
+
+// The outline of the input points in `colorCH`, then in `color` either the
+// records of step `paso` or, at the last step, the result segments. Step -1
+// is the outline alone. Ends are drawn at their exact float positions.
+void Inflador::PintaPaso(int paso, Graphics& g, Color color, Color colorCH) const
+{
+    std::vector<Point_2> contorno;
+    for (auto it = puntos.getIterator(); it != puntos.getEnd(); ++it)
+        contorno.push_back(it->punto);
+    cerrado(g, colorCH, contorno);
+    if (paso < 0 || historial.empty())
+        return;
+    if (paso >= static_cast<int>(historial.size()) - 1) {
+        for (const auto& segmento : segmentosResultado)
+            if (segmento->Count() >= 2)
+                linea(g, color, segmento->getIterator()->punto, (segmento->getIterator() + 1)->punto);
+        return;
+    }
+    for (const Estado& e : historial[static_cast<std::size_t>(paso)].getEstados())
+        cerrado(g, color, e.poligono.vertices());
+}

@@ -1,0 +1,46 @@
+// Start-up: the entry window runs in the application's event loop; the
+// program ends when it closes.
+#include <QApplication>
+#include <QFont>
+#include <QTranslator>
+
+#include <cstdio>
+#include <memory>
+
+#include "Dialogos.h"
+#include "FormularioEntrada.h"
+#include "QtDialogos.h"
+
+namespace {
+
+// Qt aborts when it cannot reach a display; say so plainly instead.
+bool hayPantalla()
+{
+    const QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
+    if (!plataforma.isEmpty() && !plataforma.startsWith("xcb") && !plataforma.startsWith("wayland"))
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!hayPantalla()) {
+        std::fprintf(stderr,
+                     "No se encontró ninguna pantalla: el programa necesita un escritorio gráfico "
+                     "(la variable DISPLAY no está definida).\n");
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    QFont fuente(QStringLiteral("Liberation Sans"));
+    fuente.setPixelSize(11);
+    QApplication::setFont(fuente);
+    const auto traducciones = ui::CargarTraduccionesQt();
+    ui::instalarDialogos(std::make_unique<ui::QtDialogos>());
+
+    TrelkPrototipo::FormularioEntrada entrada;
+    entrada.show();
+    return app.exec();
+}

@@ -1,0 +1,67 @@
+#include "FormularioEntrada.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+
+#include "FormularioInflado.h"
+#include "IconoVentana.h"
+#include "Manual.h"
+#include "VentanaPrincipal.h"
+
+namespace TrelkPrototipo {
+
+FormularioEntrada::FormularioEntrada()
+{
+    setWindowTitle(QStringLiteral("Envolventes convexas y triangulaciones con direcciones restringidas"));
+    setWindowIcon(ui::IconoVentana());
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(493, 225);
+
+    menuStrip1.setGeometry(0, 0, 493, 24);
+    QMenu* archivo = menuStrip1.addMenu(QStringLiteral("Archivo"));
+    connect(archivo->addAction(QStringLiteral("Salir")), &QAction::triggered, this, [this] { btSalir_Click(); });
+    connect(menuStrip1.addAction(QStringLiteral("Ayuda")), &QAction::triggered, this,
+            [this] { ayudaToolStripMenuItem_Click(); });
+
+    btEscalera.setGeometry(173, 50, 142, 38);
+    btInflado.setGeometry(173, 118, 142, 38);
+    btSalir.setGeometry(211, 190, 75, 23);
+    connect(&btEscalera, &QPushButton::clicked, this, [this] { btEscalera_Click(); });
+    connect(&btInflado, &QPushButton::clicked, this, [this] { btInflado_Click(); });
+    connect(&btSalir, &QPushButton::clicked, this, [this] { btSalir_Click(); });
+
+    // Keyboard order by tab index: "Método de inflado" first, so it has the focus.
+    QWidget::setTabOrder(&btInflado, &btSalir);
+    QWidget::setTabOrder(&btSalir, &btEscalera);
+    btInflado.setFocus();
+
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        move(pantalla->availableGeometry().center() - rect().center());
+}
+
+void FormularioEntrada::btEscalera_Click()
+{
+    VentanaPrincipal ventana(this);
+    ventana.exec();
+}
+
+void FormularioEntrada::btInflado_Click()
+{
+    FormularioInflado ventana(this);
+    ventana.exec();
+}
+
+void FormularioEntrada::btSalir_Click()
+{
+    close();
+}
+
+void FormularioEntrada::ayudaToolStripMenuItem_Click()
+{
+    ui::AbrirManualUsuario(this);
+}
+
+}  // namespace TrelkPrototipo

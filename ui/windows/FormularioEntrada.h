@@ -1,0 +1,26 @@
+#pragma once
+// The entry window: it offers the two methods, each in its own modal window.
+#include <QMenuBar>
+#include <QPushButton>
+#include <QWidget>
+
+namespace TrelkPrototipo {
+
+class FormularioEntrada : public QWidget {
+    Q_OBJECT
+
+public:
+    FormularioEntrada();
+
+    void btEscalera_Click();
+    void btInflado_Click();
+    void btSalir_Click();
+    void ayudaToolStripMenuItem_Click();
+
+    QMenuBar menuStrip1{this};
+    QPushButton btEscalera{QStringLiteral("Método de las escaleras"), this};
+    QPushButton btInflado{QStringLiteral("Método de inflado"), this};
+    QPushButton btSalir{QStringLiteral("Salir"), this};
+};
+
+}  // namespace TrelkPrototipo
