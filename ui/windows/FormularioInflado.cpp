@@ -1,6 +1,7 @@
 #include "FormularioInflado.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -148,6 +149,17 @@ void FormularioInflado::resizeEvent(QResizeEvent* e)
     btPrevious.move(540 + dw, 44);
 }
 
+void FormularioInflado::keyPressEvent(QKeyEvent* e)
+{
+    // The window closes only through "Salir" or its close box: Escape would
+    // throw away the points and the animation.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
 void FormularioInflado::botones(bool previous, bool pause, bool play, bool next)
 {
     btPrevious.setEnabled(previous);
@@ -188,7 +200,7 @@ void FormularioInflado::btIniciar_Click()
     ListOfDirections nuevas;
     for (int a : angulos)
         nuevas.Add(static_cast<float>(a));
-    if (angulos.size() == 1 || nuevas.Count() < 4) {
+    if (nuevas.Count() < 4) {
         ui::dialogos().Mensaje(this, unaDireccion, kInformacion, ui::Icono::Informacion);
         return;
     }
@@ -242,7 +254,9 @@ void FormularioInflado::btPlay_Click()
     if (animacion_acabada)
         paso_actual = -1;
     animacion_acabada = false;
-    tmAnimacion.start();
+    // A timer already running keeps its count.
+    if (!tmAnimacion.isActive())
+        tmAnimacion.start();
     botones(false, true, false, false);
 }
 
