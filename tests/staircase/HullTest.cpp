@@ -219,6 +219,8 @@ struct CasoEspecial {
     Coords puntos;
     Coords esperado;
     bool repetidos;
+    std::vector<float> angulos = {0, 90};
+    TCierre modo = CIERRE_ORTOGONAL;
 };
 
 std::ostream& operator<<(std::ostream& os, const CasoEspecial& c)
@@ -231,7 +233,7 @@ class EnvolventeEspecial : public ::testing::TestWithParam<CasoEspecial> {};
 TEST_P(EnvolventeEspecial, MirroredStaircasesOfThreeOrFourPoints)
 {
     const CasoEspecial& c = GetParam();
-    const auto r = envolvente(c.puntos, {0, 90}, CIERRE_ORTOGONAL);
+    const auto r = envolvente(c.puntos, c.angulos, c.modo);
     EXPECT_EQ(r.estado, AuxiliarFunctions::SALIDA_CORRECTA);
     EXPECT_EQ(coords(*r.lista), c.esperado);
     EXPECT_EQ(tamanos(*r.lista), std::vector<float>(c.esperado.size(), 3.0f));
@@ -243,7 +245,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoEspecial{"three points: nothing", {{0, 0}, {5, 5}, {10, 10}}, {}, false},
         CasoEspecial{"four points: third to fifth of the first staircase",
-                     {{0, 0}, {5, 5}, {5, 10}, {10, 10}}, {{5, 5}, {5, 0}, {0, 0}}, true}));
+                     {{0, 0}, {5, 5}, {5, 10}, {10, 10}}, {{5, 5}, {5, 0}, {0, 0}}, true},
+        // Normals 109, 129, 289, 309: the two general staircases that are not
+        // null find (1, 1) and (5, 1) in one row and report it, yet the special
+        // case ends with status 0.
+        CasoEspecial{"three points: an aligned report is reset", {{1, 1}, {5, 1}, {6, 6}}, {},
+                     false, {39, 19}, CIERRE_SELECCION}));
 
 // Opposite pairs are staircases i and i + n/2; the result strings the first
 // half (a merged pair in the place of its first staircase), then the second
