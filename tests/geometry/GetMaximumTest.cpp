@@ -91,8 +91,20 @@ TEST(GetMaximumSentinel, NanCoordinatesDoNotBreakTheSearch)
     l.Add(1, 2, 3);
     l.Add(4, 1, 3);
     const _myPoint m = l.getMaximum(angulo(90.0f));
-    EXPECT_FALSE(std::isnan(m.punto.y()));
+    // The first point turns to NaN, which no later point is greater than: it
+    // stays the best and comes back with its stored coordinates.
+    EXPECT_TRUE(std::isnan(m.punto.x()));
+    EXPECT_EQ(m.punto.y(), 50.0f);
     EXPECT_EQ(m.r, 3.0f);
+    // Behind other points a NaN point is never greater than the best.
+    ListOfPoints despues;
+    despues.setRepetidos(true);
+    despues.Add(1, 2, 3);
+    despues.Add(std::numeric_limits<float>::quiet_NaN(), 50.0f, 3);
+    despues.Add(4, 1, 3);
+    const _myPoint n = despues.getMaximum(angulo(90.0f));
+    EXPECT_EQ(n.punto.x(), 1.0f);
+    EXPECT_EQ(n.punto.y(), 2.0f);
 }
 
 TEST(RotateZ, TurnsCounterClockwise)

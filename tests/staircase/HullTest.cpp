@@ -219,6 +219,8 @@ struct CasoEspecial {
     Coords puntos;
     Coords esperado;
     bool repetidos;
+    std::vector<float> angulos = {0, 90};
+    TCierre modo = CIERRE_ORTOGONAL;
 };
 
 std::ostream& operator<<(std::ostream& os, const CasoEspecial& c)
@@ -231,7 +233,7 @@ class EnvolventeEspecial : public ::testing::TestWithParam<CasoEspecial> {};
 TEST_P(EnvolventeEspecial, MirroredStaircasesOfThreeOrFourPoints)
 {
     const CasoEspecial& c = GetParam();
-    const auto r = envolvente(c.puntos, {0, 90}, CIERRE_ORTOGONAL);
+    const auto r = envolvente(c.puntos, c.angulos, c.modo);
     EXPECT_EQ(r.estado, AuxiliarFunctions::SALIDA_CORRECTA);
     EXPECT_EQ(coords(*r.lista), c.esperado);
     EXPECT_EQ(tamanos(*r.lista), std::vector<float>(c.esperado.size(), 3.0f));
@@ -243,7 +245,63 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoEspecial{"three points: nothing", {{0, 0}, {5, 5}, {10, 10}}, {}, false},
         CasoEspecial{"four points: third to fifth of the first staircase",
-                     {{0, 0}, {5, 5}, {5, 10}, {10, 10}}, {{5, 5}, {5, 0}, {0, 0}}, true}));
+                     {{0, 0}, {5, 5}, {5, 10}, {10, 10}}, {{5, 5}, {5, 0}, {0, 0}}, true},
+        // Normals 109, 129, 289, 309: the two general staircases that are not
+        // null find (1, 1) and (5, 1) in one row and report it, yet the special
+        // case ends with status 0.
+        CasoEspecial{"three points: an aligned report is reset", {{1, 1}, {5, 1}, {6, 6}}, {},
+                     false, {39, 19}, CIERRE_SELECCION}));
+
+// Opposite pairs are staircases i and i + n/2; the result strings the first
+// half (a merged pair in the place of its first staircase), then the second
+// staircases of the pairs left unmerged.
+struct CasoOpuestas {
+    const char* nombre;
+    Coords puntos;
+    std::vector<float> angulos;
+    TCierre modo;
+    Coords esperado;
+    bool interseccion;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoOpuestas& c)
+{
+    return os << c.nombre;
+}
+
+class EnvolventeOpuestas : public ::testing::TestWithParam<CasoOpuestas> {};
+
+TEST_P(EnvolventeOpuestas, PairsAreMergedOrLeftWhole)
+{
+    const CasoOpuestas& c = GetParam();
+    const auto r = envolvente(c.puntos, c.angulos, c.modo);
+    EXPECT_EQ(r.estado, kSinTocar);
+    EXPECT_EQ(coords(*r.lista), c.esperado);
+    EXPECT_EQ(r.lista->interseccionRealizada, c.interseccion);
+    EXPECT_TRUE(r.lista->getRepetidos());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EnvolventeOpuestas,
+    ::testing::Values(
+        // Staircases 1 (north to west) and 3 (south to east) meet three times:
+        // both stay whole and the merge is reported as failed.
+        CasoOpuestas{"a pair crossing three times stays unmerged",
+                     {{3, 4}, {9, 9}, {4, 9}, {8, 8}, {4, 1}},
+                     {0, 90},
+                     CIERRE_ORTOGONAL,
+                     {{9, 9}, {4, 9}, {4, 4}, {3, 4}, {3, 4}, {4, 4}, {4, 1}, {4, 1}, {4, 8}, {8, 8},
+                      {8, 9}, {9, 9}},
+                     false},
+        // Six normals 0, 90, 135, 180, 270, 315: staircase 1 (90 to 135) crosses
+        // its opposite 4 (270 to 315) once at (8, 6); staircase 3 (180 to 270)
+        // is the second of the pair it forms with the null staircase 0.
+        CasoOpuestas{"six normals: staircase 1 merges with staircase 4",
+                     {{12, 8}, {4, 6}, {5, 3}, {4, 4}},
+                     {0, 45, 90},
+                     CIERRE_SELECCION,
+                     {{4, 6}, {8, 6}, {5, 3}, {4, 6}, {4, 4}, {5, 4}, {5, 3}},
+                     true}));
 
 TEST(EnvolventeRestringida, NoAcceptedAngleGivesAnEmptyHullAndLeavesTheStatus)
 {
