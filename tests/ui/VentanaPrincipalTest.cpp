@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -628,4 +630,12 @@ TEST_F(VentanaPrincipalTest, AyudaLooksForTheManualInTheWorkingDirectory)
     ayuda->trigger();
     ASSERT_EQ(d->mostrados.size(), 1u);
     EXPECT_EQ(d->mostrados[0].titulo, "Información");
+}
+
+TEST_F(VentanaPrincipalTest, EscapeDoesNotCloseTheWindow)
+{
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&v, &escape);
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(v.lop->Count(), 11);
 }

@@ -1,6 +1,7 @@
 #include "VentanaPrincipal.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
@@ -224,6 +225,17 @@ void VentanaPrincipal::resizeEvent(QResizeEvent* e)
                             std::max(0, h - kPanel.y() - (kAlto - kPanel.bottom() - 1)));
     btAnteriorPaso.move(w - (kAncho - kAnterior.x()), h - (kAlto - kAnterior.y()));
     btSiguientePaso.move(w - (kAncho - kSiguiente.x()), h - (kAlto - kSiguiente.y()));
+}
+
+// The window closes by "Salir" or its close box only: Escape, which would
+// close a dialog and lose the points and hulls, does nothing here.
+void VentanaPrincipal::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 // ---------------------------------------------------------------------------
