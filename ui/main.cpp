@@ -1,7 +1,6 @@
 // Start-up: the entry window runs in the application's event loop; the
 // program ends when it closes.
 #include <QApplication>
-#include <QFont>
 #include <QTranslator>
 
 #include <cstdio>
@@ -26,6 +25,9 @@ bool hayPantalla()
 
 int main(int argc, char** argv)
 {
+    // The program takes no arguments: none reaches Qt either, which would
+    // otherwise read options such as -reverse or -style from them.
+    int argcQt = argc > 0 ? 1 : 0;
     if (!hayPantalla()) {
         std::fprintf(stderr,
                      "No se encontró ninguna pantalla: el programa necesita un escritorio gráfico "
@@ -33,10 +35,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    QApplication app(argc, argv);
-    QFont fuente(QStringLiteral("Liberation Sans"));
-    fuente.setPixelSize(11);
-    QApplication::setFont(fuente);
+    QApplication app(argcQt, argv);
+    QApplication::setFont(TrelkPrototipo::FuenteDeLasVentanas());
     const auto traducciones = ui::CargarTraduccionesQt();
     ui::instalarDialogos(std::make_unique<ui::QtDialogos>());
 

@@ -270,3 +270,31 @@ TEST_F(TriangulacionTest, TriangulationPaintShowsTheTriangleOutlines)
     EXPECT_EQ(img.pixelColor(110, img.height() - 20).rgb(), rojo);  // bottom edge
     EXPECT_EQ(img.pixelColor(20, img.height() - 110).rgb(), rojo);  // left edge
 }
+
+TEST_F(TriangulacionTest, ARunTurnsStepModeOffAndUntickingKeepsThePerTriangleHulls)
+{
+    v.cbTodas.setChecked(true);
+    d->respuestas = {true};
+    v.GenerarCierre();
+    ASSERT_TRUE(v.paso_a_paso);
+
+    leerFichero("0#0#100#0#0#100\r\n");
+    v.cbOrtogonal.setChecked(true);
+    v.button6_Click();
+    EXPECT_FALSE(v.paso_a_paso) << "the normal mode's hulls show whole after a run";
+    ASSERT_EQ(v.resultado_t_ortogonal.size(), 1u);
+
+    v.cbOrtogonal.setChecked(false);
+    EXPECT_EQ(v.resultado_t_ortogonal.size(), 1u);
+    EXPECT_EQ(v.resultado_todas.Count(), 7) << "nor the normal mode's hull of that kind";
+}
+
+TEST_F(TriangulacionTest, DelaunaySourceChosenInNormalModeShowsOnTheNextVisit)
+{
+    v.generarTriangulaciónDeDelaunayToolStripMenuItem_Click();
+    EXPECT_FALSE(v.modo_triangulacion);
+    EXPECT_EQ(v.lop->Count(), 11);
+    v.modoTriangulaciónToolStripMenuItem_Click();
+    pulsar(40, 40);
+    EXPECT_EQ(v.lop_triangulacion.Count(), 1) << "clicks go to the Delaunay points";
+}

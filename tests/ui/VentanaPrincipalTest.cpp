@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "DialogosGuionados.h"
 #include "NombreDeCaso.h"
+#include "RecordingGraphics.h"
 #include "VentanaPrincipal.h"
 
 using TrelkPrototipo::VentanaPrincipal;
@@ -26,6 +33,18 @@ const QString kUnaDireccion =
     "Para una única dirección la solución es el mismo conjunto de puntos con direcciones ortogonales";
 const QString kFallo = "Error al realizar la envolvente";
 const QString kPregunta = "Pulse Sí para el modo paso a paso";
+const QString kSinCruce = "Para este conjunto no ha sido posible realizar la intersección";
+const QString kSinCruceSeleccion =
+    "Para este conjunto no ha sido posible realizar la intersección con direcciones seleccionadas";
+
+// Six points whose opposite staircases cross more than twice, both with the
+// orthogonal directions and with 0 and 90 picked.
+void puntosSinCruce(VentanaPrincipal& v)
+{
+    v.LimpiarPanel();
+    for (auto [x, y] : {std::pair{120, 100}, {125, 117}, {124, 141}, {133, 178}, {138, 198}, {157, 196}})
+        v.lop->Add(x, y, 3.0f);
+}
 
 class VentanaPrincipalTest : public ::testing::Test {
 protected:
@@ -135,7 +154,23 @@ INSTANTIATE_TEST_SUITE_P(
                          v.cbDireccionesControl.setChecked(true);
                          v.azimelControl1.lista_angulos = {90, 0, 45};
                      },
-                     {kPregunta}}),
+                     {kPregunta}},
+        CasoMensajes{"failed merges of both restricted hulls",
+                     [](VentanaPrincipal& v) {
+                         puntosSinCruce(v);
+                         v.cbOrtogonal.setChecked(true);
+                         v.cbDireccionesControl.setChecked(true);
+                         v.azimelControl1.lista_angulos = {0, 90};
+                     },
+                     {kSinCruce, kSinCruceSeleccion, kPregunta}},
+        CasoMensajes{"a failed hull after a failed merge",
+                     [](VentanaPrincipal& v) {
+                         puntosSinCruce(v);
+                         v.cbOrtogonal.setChecked(true);
+                         v.cbDireccionesControl.setChecked(true);
+                         v.azimelControl1.lista_angulos = {10, 190};
+                     },
+                     {kSinCruce, kFallo}}),
     [](const auto& info) { return ui::test::NombreDeCaso(info.param.nombre); });
 
 TEST_F(VentanaPrincipalTest, FailedHullStopsAtOnceKeepingEarlierResults)
@@ -300,4 +335,307 @@ TEST_F(VentanaPrincipalTest, PanelGrowsWithTheWindowAndStepButtonsKeepTheirCorne
     EXPECT_EQ(v.panelDibujo.geometry(), QRect(338, 156, 643, 418));
     EXPECT_EQ(v.btSiguientePaso.pos(), QPoint(906, 595));
     EXPECT_EQ(v.btAnteriorPaso.pos(), QPoint(538, 595));
+}
+
+TEST_F(VentanaPrincipalTest, FailedMergeKeepsTheHullAndItsFlag)
+{
+    puntosSinCruce(v);
+    v.cbOrtogonal.setChecked(true);
+    v.GenerarCierre();
+    EXPECT_GT(v.resultado_ortogonal.Count(), 0);
+    EXPECT_FALSE(v.resultado_ortogonal.interseccionRealizada);
+    EXPECT_EQ(d->textos(), (std::vector<QString>{kSinCruce, kPregunta}));
+}
+
+TEST_F(VentanaPrincipalTest, GeometryLibraryErrorIsAFailedHullAndTheWindowGoesOn)
+{
+    // A point that is not a number makes the exact predicates of the ordinary
+    // hull throw.
+    v.lop->Add(std::numeric_limits<float>::quiet_NaN(), 5.0f, 3.0f);
+    v.cbTodas.setChecked(true);
+    v.cbOrtogonal.setChecked(true);
+    d->respuestas = {true};
+    v.GenerarCierre();
+    ASSERT_EQ(d->textos(), (std::vector<QString>{kFallo}));
+    EXPECT_EQ(d->mostrados[0].titulo, "Error");
+    EXPECT_EQ(d->mostrados[0].icono, ui::Icono::Informacion);
+    EXPECT_EQ(v.resultado_todas.Count(), 0);
+    EXPECT_EQ(v.resultado_ortogonal.Count(), 0) << "no later kind is computed";
+    EXPECT_FALSE(v.paso_a_paso);
+    EXPECT_EQ(v.lop->Count(), 12);
+    EXPECT_EQ(v.auxiliar, nullptr);
+}
+
+namespace {
+
+using ui::test::LlamadaGrafica;
+
+// Each call of a paint as a short line: "T" transform, "R" rectangle, "E" dot,
+// and for a line its colour's initial and its two ends.
+std::vector<std::string> pintura(VentanaPrincipal& v)
+{
+    ui::test::RecordingGraphics g;
+    v.panelDibujo_Paint(g);
+    std::vector<std::string> lineas;
+    for (const LlamadaGrafica& l : g.llamadas) {
+        switch (l.tipo) {
+        case LlamadaGrafica::Tipo::Transformacion:
+            EXPECT_EQ(l.matriz, Matrix::MarcoDibujo(float(v.panelDibujo.height())));
+            lineas.push_back("T");
+            break;
+        case LlamadaGrafica::Tipo::Rectangulo: lineas.push_back("R"); break;
+        case LlamadaGrafica::Tipo::Elipse: lineas.push_back("E"); break;
+        default: {
+            const char inicial = l.color == Color::Red() ? 'r' : l.color == Color::Green() ? 'g'
+                                 : l.color == Color::Blue() ? 'b' : '?';
+            lineas.push_back(std::string(1, inicial) + " " + std::to_string(int(l.a)) + "," +
+                             std::to_string(int(l.b)) + " " + std::to_string(int(l.c)) + "," +
+                             std::to_string(int(l.d)));
+        }
+        }
+    }
+    return lineas;
+}
+
+ListOfPoints lista(std::initializer_list<std::pair<float, float>> puntos, bool repetidos = true)
+{
+    ListOfPoints l;
+    l.setRepetidos(repetidos);
+    for (auto [x, y] : puntos)
+        l.Add(x, y, 3.0f);
+    return l;
+}
+
+}  // namespace
+
+TEST_F(VentanaPrincipalTest, NormalModePaintsEachHullUnderThePoints)
+{
+    *v.lop = lista({{10, 10}}, false);
+    v.resultado_ortogonal = lista({{0, 0}, {0, 10}, {10, 20}});
+    v.resultado_seleccion = lista({{50, 50}, {60, 60}});
+    v.resultado_todas = lista({{70, 70}, {80, 70}});
+    v.flag = true;
+    // Whole: the orthogonal hull shows its axis-parallel segments only.
+    EXPECT_EQ(pintura(v), (std::vector<std::string>{"T", "R", "g 0,0 0,10", "E", "b 50,50 60,60", "E",
+                                                    "r 70,70 80,70", "E"}));
+    EXPECT_FALSE(v.flag);
+
+    // Step mode: each hull its first segments, whatever their direction.
+    v.paso_a_paso = true;
+    v.resultado_ortogonal.Next();
+    v.resultado_ortogonal.Next();
+    v.resultado_todas.Next();
+    EXPECT_EQ(pintura(v), (std::vector<std::string>{"T", "g 0,0 0,10", "g 0,10 10,20", "E", "E",
+                                                    "r 70,70 80,70", "E"}));
+}
+
+TEST_F(VentanaPrincipalTest, TriangulationModePaintsThePointsThenEveryHullWhole)
+{
+    v.cbModoTriangulacion.setChecked(true);
+    v.paso_a_paso = true;  // not for this mode
+    v.triangulos.push_back(std::make_unique<ListOfPoints>(lista({{0, 0}, {30, 0}, {0, 30}}, false)));
+    v.lop_triangulacion = lista({{5, 5}}, false);
+    v.resultado_t_todas.push_back(*v.triangulos[0]);
+    v.resultado_t_ortogonal.push_back(lista({{0, 0}, {0, 10}, {10, 20}}));
+    v.resultado_t_seleccion.push_back(lista({{5, 5}, {6, 6}}));
+    const std::vector<std::string> hulls = {"r 0,0 30,0",  "r 30,0 0,30",   "r 0,30 0,0",
+                                            "g 0,0 0,10",  "g 0,10 10,20", "b 5,5 6,6"};
+    v.flag = false;
+    std::vector<std::string> conTriangulos = {"T", "E", "E", "E"};
+    conTriangulos.insert(conTriangulos.end(), hulls.begin(), hulls.end());
+    EXPECT_EQ(pintura(v), conTriangulos);
+
+    v.modo_delaunay = true;  // the clicked points instead of the triangles' corners
+    std::vector<std::string> conPuntos = {"T", "E"};
+    conPuntos.insert(conPuntos.end(), hulls.begin(), hulls.end());
+    EXPECT_EQ(pintura(v), conPuntos);
+}
+
+namespace {
+
+// The menu item reached by following the texts from the menu bar.
+QAction* accion(const QMenuBar& barra, const QStringList& ruta)
+{
+    QList<QAction*> acciones = barra.actions();
+    QAction* encontrada = nullptr;
+    for (const QString& texto : ruta) {
+        encontrada = nullptr;
+        for (QAction* a : acciones)
+            if (a->text() == texto)
+                encontrada = a;
+        if (!encontrada)
+            return nullptr;
+        if (encontrada->menu())
+            acciones = encontrada->menu()->actions();
+    }
+    return encontrada;
+}
+
+struct CasoControl {
+    const char* nombre;
+    QStringList ruta;                      // a menu item, or
+    QPushButton VentanaPrincipal::*boton;  // a button, or neither when `preparar` does the click
+    std::function<void(VentanaPrincipal&, ui::test::DialogosGuionados&)> preparar;
+    std::function<void(VentanaPrincipal&, const ui::test::DialogosGuionados&)> comprobar;
+};
+
+void dialogoDeFichero(const ui::test::DialogosGuionados& d, DialogoMostrado::Tipo tipo, const QString& filtro)
+{
+    ASSERT_FALSE(d.mostrados.empty());
+    EXPECT_EQ(d.mostrados.back().tipo, tipo);
+    EXPECT_EQ(d.mostrados.back().filtro, filtro);
+}
+
+const auto nada = [](VentanaPrincipal&, ui::test::DialogosGuionados&) {};
+const auto conColor = [](QColor c) {
+    return [c](VentanaPrincipal&, ui::test::DialogosGuionados& d) { d.colores = {c}; };
+};
+using Tipo = DialogoMostrado::Tipo;
+
+class ControlesDeLaVentana : public ::testing::TestWithParam<CasoControl> {};
+
+}  // namespace
+
+TEST_P(ControlesDeLaVentana, ReachTheirOperation)
+{
+    const CasoControl& c = GetParam();
+    ConDialogosGuionados d;
+    VentanaPrincipal v;
+    v.show();
+    c.preparar(v, *d);
+    if (!c.ruta.isEmpty()) {
+        QAction* a = accion(v.menuStrip1, c.ruta);
+        ASSERT_NE(a, nullptr) << c.nombre;
+        a->trigger();
+    } else if (c.boton) {
+        (v.*c.boton).click();
+    }
+    c.comprobar(v, *d);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ControlesDeLaVentana,
+    ::testing::Values(
+        CasoControl{"picture", {"&Archivo", "Guardar como imagen"}, nullptr, nada,
+                    [](VentanaPrincipal&, const auto& d) {
+                        dialogoDeFichero(d, Tipo::Guardar, "Archivo de mapa de bits (*.bmp)");
+                    }},
+        CasoControl{"panel colour", {"&Archivo", "Preferencias", "Color del área de dibujo"}, nullptr,
+                    conColor(Qt::blue),
+                    [](VentanaPrincipal& v, const auto&) { EXPECT_EQ(v.panelDibujo.ColorFondo(), QColor(Qt::blue)); }},
+        CasoControl{"ordinary hull colour", {"&Archivo", "Preferencias", "Color de la envolvente convexa"},
+                    nullptr, conColor(Qt::blue),
+                    [](VentanaPrincipal& v, const auto&) { EXPECT_EQ(v.color_todas, Color::Blue()); }},
+        CasoControl{"orthogonal hull colour",
+                    {"&Archivo", "Preferencias", "Color de la envolvente con direcciones ortogonales"}, nullptr,
+                    conColor(Qt::red),
+                    [](VentanaPrincipal& v, const auto&) { EXPECT_EQ(v.color_ortogonal, Color::Red()); }},
+        CasoControl{"picked directions hull colour",
+                    {"&Archivo", "Preferencias", "Color de la envolvente con direcciones personalizadas"},
+                    nullptr, conColor(Qt::red),
+                    [](VentanaPrincipal& v, const auto&) { EXPECT_EQ(v.color_seleccion, Color::Red()); }},
+        CasoControl{"close", {"&Archivo", "Salir"}, nullptr, nada,
+                    [](VentanaPrincipal& v, const auto&) { EXPECT_FALSE(v.isVisible()); }},
+        CasoControl{"save points", {"&Puntos", "Guardar distribución"}, nullptr, nada,
+                    [](VentanaPrincipal&, const auto& d) {
+                        dialogoDeFichero(d, Tipo::Guardar, "Archivos de cierre convexo (*.ch)");
+                    }},
+        CasoControl{"load points", {"&Puntos", "Cargar distribución"}, nullptr, nada,
+                    [](VentanaPrincipal&, const auto& d) {
+                        dialogoDeFichero(d, Tipo::Abrir, "Archivos de cierre convexo (*.ch)");
+                    }},
+        CasoControl{"generated points", {"&Puntos", "Generar...", "Normal"}, nullptr, nada,
+                    [](VentanaPrincipal& v, const auto&) {
+                        ASSERT_GT(v.lop->Count(), 0);
+                        EXPECT_EQ(v.lop->getIterator()->r, 4.0f) << "the sample points are replaced";
+                    }},
+        CasoControl{"clear by menu", {"&Puntos", "Limpiar pantalla"}, nullptr, nada,
+                    [](VentanaPrincipal& v, const auto&) { EXPECT_EQ(v.lop->Count(), 0); }},
+        CasoControl{"clear by button", {}, &VentanaPrincipal::btLimpiar, nada,
+                    [](VentanaPrincipal& v, const auto&) { EXPECT_EQ(v.lop->Count(), 0); }},
+        CasoControl{"hulls by menu", {"&Cierre convexo", "Generar cierre"}, nullptr, nada,
+                    [](VentanaPrincipal&, const auto& d) { EXPECT_EQ(d.textos(), (std::vector<QString>{kSinTipo})); }},
+        CasoControl{"hulls by button", {}, &VentanaPrincipal::btCierre, nada,
+                    [](VentanaPrincipal&, const auto& d) { EXPECT_EQ(d.textos(), (std::vector<QString>{kSinTipo})); }},
+        CasoControl{"step mode", {"&Cierre convexo", "Modo paso a paso"}, nullptr, nada,
+                    [](VentanaPrincipal& v, const auto&) { EXPECT_TRUE(v.paso_a_paso); }},
+        CasoControl{"triangulation mode", {"&Cierre convexo", "Modo triangulación"}, nullptr, nada,
+                    [](VentanaPrincipal& v, const auto&) {
+                        EXPECT_TRUE(v.modo_triangulacion);
+                        EXPECT_TRUE(v.cbModoTriangulacion.isChecked());
+                    }},
+        CasoControl{"triangulation mode by its box", {}, nullptr,
+                    [](VentanaPrincipal& v, auto&) { v.cbModoTriangulacion.click(); },
+                    [](VentanaPrincipal& v, const auto&) {
+                        EXPECT_TRUE(v.modo_triangulacion);
+                        EXPECT_FALSE(v.btSiguientePaso.isEnabled());
+                    }},
+        CasoControl{"next step", {}, &VentanaPrincipal::btSiguientePaso,
+                    [](VentanaPrincipal& v, auto&) { v.resultado_todas = lista({{0, 0}, {5, 5}}); },
+                    [](VentanaPrincipal& v, const auto&) { EXPECT_EQ(v.resultado_todas.getPasoAnimacion(), 1); }},
+        CasoControl{"previous step", {}, &VentanaPrincipal::btAnteriorPaso,
+                    [](VentanaPrincipal& v, auto&) {
+                        v.resultado_todas = lista({{0, 0}, {5, 5}, {9, 0}});
+                        v.resultado_todas.Next();
+                        v.resultado_todas.Next();
+                    },
+                    [](VentanaPrincipal& v, const auto&) { EXPECT_EQ(v.resultado_todas.getPasoAnimacion(), 1); }},
+        CasoControl{"read triangles", {"&Triangulación", "Leer de fichero"}, nullptr, nada,
+                    [](VentanaPrincipal&, const auto& d) {
+                        dialogoDeFichero(d, Tipo::Abrir, "Archivos de texto (*.txt)");
+                    }},
+        CasoControl{"Delaunay source", {"&Triangulación", "Generar triangulación de Delaunay"}, nullptr, nada,
+                    [](VentanaPrincipal& v, const auto&) { EXPECT_TRUE(v.modo_delaunay); }},
+        CasoControl{"save Delaunay", {"&Triangulación", "Guardar Delaunay en fichero"}, nullptr,
+                    [](VentanaPrincipal& v, auto&) {
+                        v.modo_delaunay = true;
+                        v.lop_triangulacion = lista({{0, 0}, {40, 0}, {0, 40}}, false);
+                    },
+                    [](VentanaPrincipal&, const auto& d) {
+                        dialogoDeFichero(d, Tipo::Guardar, "Archivos de texto para triangulación (*.txt)");
+                    }}),
+    [](const auto& info) { return ui::test::NombreDeCaso(info.param.nombre); });
+
+TEST_F(VentanaPrincipalTest, OpeningTheMenusSetsTheirMarksAndEnabling)
+{
+    QMenu* cierre = accion(v.menuStrip1, {"&Cierre convexo"})->menu();
+    QMenu* triangulacion = accion(v.menuStrip1, {"&Triangulación"})->menu();
+    QAction* pasoAPaso = accion(v.menuStrip1, {"&Cierre convexo", "Modo paso a paso"});
+    QAction* modo = accion(v.menuStrip1, {"&Cierre convexo", "Modo triangulación"});
+    QAction* delaunay = accion(v.menuStrip1, {"&Triangulación", "Generar triangulación de Delaunay"});
+    QAction* guardar = accion(v.menuStrip1, {"&Triangulación", "Guardar Delaunay en fichero"});
+    QAction* leer = accion(v.menuStrip1, {"&Triangulación", "Leer de fichero"});
+
+    for (bool estado : {true, false}) {
+        v.paso_a_paso = estado;
+        v.modo_triangulacion = !estado;
+        v.modo_delaunay = estado;
+        emit cierre->aboutToShow();
+        emit triangulacion->aboutToShow();
+        EXPECT_EQ(pasoAPaso->isChecked(), estado);
+        EXPECT_EQ(modo->isChecked(), !estado);
+        EXPECT_EQ(delaunay->isChecked(), estado);
+        EXPECT_EQ(guardar->isEnabled(), estado);
+        EXPECT_TRUE(leer->isEnabled());
+    }
+}
+
+TEST_F(VentanaPrincipalTest, AyudaLooksForTheManualInTheWorkingDirectory)
+{
+    if (QFileInfo::exists("manual_usuario.pdf"))
+        GTEST_SKIP() << "a manual lies in the working directory";
+    QAction* ayuda = accion(v.menuStrip1, {"A&yuda"});
+    ASSERT_NE(ayuda, nullptr);
+    EXPECT_EQ(ayuda->menu(), nullptr);
+    ayuda->trigger();
+    ASSERT_EQ(d->mostrados.size(), 1u);
+    EXPECT_EQ(d->mostrados[0].titulo, "Información");
+}
+
+TEST_F(VentanaPrincipalTest, EscapeDoesNotCloseTheWindow)
+{
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&v, &escape);
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(v.lop->Count(), 11);
 }

@@ -12,6 +12,13 @@
 
 namespace TrelkPrototipo {
 
+QFont FuenteDeLasVentanas()
+{
+    QFont fuente(QStringLiteral("Liberation Sans"));
+    fuente.setPixelSize(10);
+    return fuente;
+}
+
 FormularioEntrada::FormularioEntrada()
 {
     setWindowTitle(QStringLiteral("Envolventes convexas y triangulaciones con direcciones restringidas"));
@@ -20,6 +27,7 @@ FormularioEntrada::FormularioEntrada()
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(493, 225);
 
+    menuStrip1.setNativeMenuBar(false);
     menuStrip1.setGeometry(0, 0, 493, 24);
     QMenu* archivo = menuStrip1.addMenu(QStringLiteral("Archivo"));
     connect(archivo->addAction(QStringLiteral("Salir")), &QAction::triggered, this, [this] { btSalir_Click(); });

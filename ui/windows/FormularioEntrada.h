@@ -1,10 +1,15 @@
 #pragma once
 // The entry window: it offers the two methods, each in its own modal window.
+#include <QFont>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QWidget>
 
 namespace TrelkPrototipo {
+
+// The application font: every text of the three windows fits its control at
+// the windows' start sizes with it.
+QFont FuenteDeLasVentanas();
 
 class FormularioEntrada : public QWidget {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "VentanaPrincipal.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
@@ -91,6 +92,7 @@ VentanaPrincipal::~VentanaPrincipal() = default;
 
 void VentanaPrincipal::construirMenus()
 {
+    menuStrip1.setNativeMenuBar(false);
     menuStrip1.setGeometry(0, 0, kAncho, 24);
 
     QMenu* archivo = menuStrip1.addMenu(QStringLiteral("&Archivo"));
@@ -184,11 +186,16 @@ void VentanaPrincipal::colocarControles()
     for (QPushButton* b : {&btLimpiar, &btCierre, &btAnteriorPaso, &btSiguientePaso})
         b->setAutoDefault(false);
 
-    // Keyboard order by the controls' tab indices.
-    QWidget* orden[] = {&panelDibujo, &cbOrtogonal, &cbDireccionesControl, &cbTodas, &btLimpiar,
-                        &azimelControl1, &btCierre, &btSiguientePaso, &btAnteriorPaso,
-                        &cbModoTriangulacion};
-    for (std::size_t i = 1; i < std::size(orden); ++i)
+    // Keyboard order by the controls' tab indices; the three hull-kind boxes
+    // come where their group box does, after "Calcular cierre", and the
+    // picker's own controls, in their own order, where the picker does.
+    std::vector<QWidget*> orden = {&panelDibujo, &btLimpiar, &azimelControl1};
+    for (QWidget* w = azimelControl1.nextInFocusChain(); azimelControl1.isAncestorOf(w);
+         w = w->nextInFocusChain())
+        orden.push_back(w);
+    orden.insert(orden.end(), {&btCierre, &cbOrtogonal, &cbDireccionesControl, &cbTodas, &btSiguientePaso,
+                               &btAnteriorPaso, &cbModoTriangulacion});
+    for (std::size_t i = 1; i < orden.size(); ++i)
         QWidget::setTabOrder(orden[i - 1], orden[i]);
 }
 
@@ -218,6 +225,17 @@ void VentanaPrincipal::resizeEvent(QResizeEvent* e)
                             std::max(0, h - kPanel.y() - (kAlto - kPanel.bottom() - 1)));
     btAnteriorPaso.move(w - (kAncho - kAnterior.x()), h - (kAlto - kAnterior.y()));
     btSiguientePaso.move(w - (kAncho - kSiguiente.x()), h - (kAlto - kSiguiente.y()));
+}
+
+// The window closes by "Salir" or its close box only: Escape, which would
+// close a dialog and lose the points and hulls, does nothing here.
+void VentanaPrincipal::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 // ---------------------------------------------------------------------------
