@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QImage>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -163,4 +165,18 @@ TEST_F(Picker, EachPickedDirectionIsDrawnThroughTheCentre)
     EXPECT_TRUE(hayLinea(izquierda, {0, 1}));
     control.QuitarTodos();
     EXPECT_FALSE(hayLinea(arriba, {1, 0}));
+}
+
+TEST(PickerInADialog, EnterDoesNotAddAnAngle)
+{
+    QDialog dialogo;
+    Azimel::AzimelControl control;
+    control.setParent(&dialogo);
+    dialogo.show();
+    control.findChild<QSpinBox*>("campoAngulo")->setValue(30);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dialogo, &enter);
+    EXPECT_TRUE(control.lista_angulos.empty());
+    for (QPushButton* b : control.findChildren<QPushButton*>())
+        EXPECT_FALSE(b->isDefault() || b->autoDefault()) << b->objectName().toStdString();
 }

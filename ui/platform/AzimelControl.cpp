@@ -152,6 +152,10 @@ AzimelControl::AzimelControl(QWidget* parent)
     lista_.setSelectionMode(QAbstractItemView::SingleSelection);
     botonQuitar_.setObjectName(QStringLiteral("botonQuitar"));
     botonQuitarTodos_.setObjectName(QStringLiteral("botonQuitarTodos"));
+    // Inside a dialog a button would otherwise become its default, and Enter
+    // anywhere in the window would add an angle.
+    for (QPushButton* b : {&botonAnadir_, &botonQuitar_, &botonQuitarTodos_})
+        b->setAutoDefault(false);
 
     rejilla_.setContentsMargins(8, 8, 8, 8);
     rejilla_.addWidget(&titulo_, 0, 0, 1, 4);
