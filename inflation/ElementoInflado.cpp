@@ -20,15 +20,6 @@ namespace {
 using Exacto = CGAL::Exact_predicates_exact_constructions_kernel;
 using PoligonoExacto = CGAL::Polygon_2<Exacto>;
 
-// The convex hull in hull order, decided with exact predicates.
-std::vector<Point_2> EnvolventeConvexa(const ListOfPoints& lop)
-{
-    std::vector<Point_2> entrada;
-    for (auto it = lop.getIterator(); it != lop.getEnd(); ++it)
-        entrada.push_back(it->punto);
-    return EnvolventeExacta(entrada);
-}
-
 Exacto::Point_2 AExacto(const Point_2& p)
 {
     return Exacto::Point_2(static_cast<double>(p.x()), static_cast<double>(p.y()));
@@ -149,7 +140,7 @@ PoligonoExacto Saneado(const Poligono& p)
 
 ElementoInflado::ElementoInflado(ListOfPoints lop)
 {
-    const std::vector<Point_2> vertices = EnvolventeConvexa(lop);
+    const std::vector<Point_2> vertices = EnvolventeExacta(lop);
     puntosEnvolvente.setRepetidos(true);
     for (const Point_2& p : vertices)
         puntosEnvolvente.Add(p.x(), p.y(), 4.0f);

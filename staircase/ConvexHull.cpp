@@ -36,3 +36,12 @@ std::vector<Point_2> EnvolventeExacta(const std::vector<Point_2>& puntos)
         resultado.push_back(puntos[i]);
     return resultado;
 }
+
+std::vector<Point_2> EnvolventeExacta(const ListOfPoints& puntos)
+{
+    std::vector<Point_2> entrada;
+    entrada.reserve(static_cast<std::size_t>(puntos.Count()));
+    for (auto it = puntos.getIterator(); it != puntos.getEnd(); ++it)
+        entrada.push_back(it->punto);
+    return EnvolventeExacta(entrada);
+}

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "Kernel.h"
+#include "ListOfPoints.h"
 
 // Convex hull of float points decided with exact predicates: the coordinates
 // are widened exactly to double and the hull is run with an exact-predicate
@@ -10,3 +11,5 @@
 // from the lexicographically smallest (least x, then least y), as
 // CGAL::ch_graham_andrew writes them.
 std::vector<Point_2> EnvolventeExacta(const std::vector<Point_2>& puntos);
+// The same for the points of a list, in list order.
+std::vector<Point_2> EnvolventeExacta(const ListOfPoints& puntos);

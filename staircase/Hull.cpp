@@ -17,11 +17,7 @@ using Pieza = std::unique_ptr<ListOfPoints>;
 
 std::unique_ptr<ListOfPoints> envolventeOrdinaria(const ListOfPoints& puntos)
 {
-    std::vector<Point_2> entrada;
-    entrada.reserve(static_cast<std::size_t>(puntos.Count()));
-    for (auto it = puntos.getIterator(); it != puntos.getEnd(); ++it)
-        entrada.push_back(it->punto);
-    const std::vector<Point_2> esquinas = EnvolventeExacta(entrada);
+    const std::vector<Point_2> esquinas = EnvolventeExacta(puntos);
 
     auto resultado = std::make_unique<ListOfPoints>();
     resultado->setRepetidos(true);

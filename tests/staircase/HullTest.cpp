@@ -123,7 +123,7 @@ TEST(EnvolventeExacta, HandsBackTheInputsOwnPoints)
     EXPECT_TRUE(std::signbit(hull[0].x()));
     EXPECT_EQ(hull[1], Point_2(2, 0));
     EXPECT_EQ(hull[2], Point_2(1, 3));
-    EXPECT_TRUE(EnvolventeExacta({}).empty());
+    EXPECT_TRUE(EnvolventeExacta(std::vector<Point_2>{}).empty());
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPalette>
 
+#include "CoordinateFrame.h"
 #include "QPainterGraphics.h"
 
 namespace ui {
@@ -12,6 +13,22 @@ PanelDibujo::PanelDibujo(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
     SetColorFondo(Qt::white);
+}
+
+_myPoint PanelDibujo::PuntoDeDibujo(int x, int y) const
+{
+    AuxiliarFunctions::MatrizRaton matriz;
+    AuxiliarFunctions::MatrizDeRaton(static_cast<float>(height()), matriz);
+    return AuxiliarFunctions::ChangeOrigin(matriz, x, y);
+}
+
+void PanelDibujo::PrepararPintura(Graphics& g, bool& rellenar) const
+{
+    g.SetTransform(Matrix::MarcoDibujo(static_cast<float>(height())));
+    if (rellenar) {
+        g.FillRectangle(DeQColor(ColorFondo()), 0, 0, static_cast<float>(width()), static_cast<float>(height()));
+        rellenar = false;
+    }
 }
 
 QColor PanelDibujo::ColorFondo() const

@@ -12,6 +12,7 @@
 class QPainter;
 
 #include "Graphics.h"
+#include "Points.h"
 
 namespace ui {
 
@@ -28,6 +29,13 @@ public:
     std::function<void(QPoint)> alPulsar;
     // Called whenever the panel's size changes.
     std::function<void()> alRedimensionar;
+
+    // The drawing point (origin at the bottom-left corner, y up) of the panel
+    // pixel (x, y), y counted downwards from the top edge.
+    _myPoint PuntoDeDibujo(int x, int y) const;
+    // Sets the y-up drawing frame on `g`; when `rellenar` is set, fills the
+    // panel with its background colour and clears it.
+    void PrepararPintura(Graphics& g, bool& rellenar) const;
 
     // The background colour, which every paint shows under the drawing.
     QColor ColorFondo() const;

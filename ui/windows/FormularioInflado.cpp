@@ -1,7 +1,6 @@
 #include "FormularioInflado.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,7 +8,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "CoordinateFrame.h"
 #include "Delaunay.h"
 #include "Dialogos.h"
 #include "IconoVentana.h"
@@ -62,7 +60,7 @@ QIcon dibujarBoton(Figura figura)
 
 }  // namespace
 
-FormularioInflado::FormularioInflado(QWidget* owner) : QDialog(owner)
+FormularioInflado::FormularioInflado(QWidget* owner) : ui::VentanaModal(owner)
 {
     setWindowTitle(QStringLiteral("Método de inflado"));
     setWindowIcon(ui::IconoVentana());
@@ -136,7 +134,7 @@ void FormularioInflado::colocarControles()
 
 void FormularioInflado::resizeEvent(QResizeEvent* e)
 {
-    QDialog::resizeEvent(e);
+    ui::VentanaModal::resizeEvent(e);
     const int dw = width() - 941;
     const int dh = height() - 525;
     menuStrip1.setGeometry(0, 0, width(), 24);
@@ -149,17 +147,6 @@ void FormularioInflado::resizeEvent(QResizeEvent* e)
     btPrevious.move(540 + dw, 44);
 }
 
-void FormularioInflado::keyPressEvent(QKeyEvent* e)
-{
-    // The window closes only through "Salir" or its close box: Escape would
-    // throw away the points and the animation.
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
 void FormularioInflado::botones(bool previous, bool pause, bool play, bool next)
 {
     btPrevious.setEnabled(previous);
@@ -170,9 +157,7 @@ void FormularioInflado::botones(bool previous, bool pause, bool play, bool next)
 
 void FormularioInflado::panelDibujo_MouseDown(int x, int y)
 {
-    AuxiliarFunctions::MatrizRaton matriz;
-    AuxiliarFunctions::MatrizDeRaton(static_cast<float>(panelDibujo.height()), matriz);
-    const _myPoint p = AuxiliarFunctions::ChangeOrigin(matriz, x, y);
+    const _myPoint p = panelDibujo.PuntoDeDibujo(x, y);
     puntos.Add(p.punto.x(), p.punto.y(), 3.0f);
     tmAnimacion.stop();
     botones(false, false, false, false);
@@ -294,12 +279,7 @@ void FormularioInflado::tmAnimacion_Tick()
 
 void FormularioInflado::panelDibujo_Paint(Graphics& g)
 {
-    g.SetTransform(Matrix::MarcoDibujo(static_cast<float>(panelDibujo.height())));
-    if (flag) {
-        g.FillRectangle(ui::DeQColor(panelDibujo.ColorFondo()), 0, 0, static_cast<float>(panelDibujo.width()),
-                        static_cast<float>(panelDibujo.height()));
-        flag = false;
-    }
+    panelDibujo.PrepararPintura(g, flag);
     if (puntos.Count() == 0)
         return;
     puntos.DrawPoints(g);

@@ -1,7 +1,6 @@
 #pragma once
 // The window of the inflation method: points on a panel, picked directions,
 // one inflator per Delaunay triangle, and an animation of their steps.
-#include <QDialog>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -16,10 +15,11 @@
 #include "ListOfDirections.h"
 #include "ListOfPoints.h"
 #include "PanelDibujo.h"
+#include "VentanaModal.h"
 
 namespace TrelkPrototipo {
 
-class FormularioInflado : public QDialog, public ui::VentanaConPuntos {
+class FormularioInflado : public ui::VentanaModal, public ui::VentanaConPuntos {
     Q_OBJECT
 
 public:
@@ -76,7 +76,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void colocarControles();

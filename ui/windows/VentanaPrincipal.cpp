@@ -1,14 +1,11 @@
 #include "VentanaPrincipal.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QMenu>
-#include <QPainter>
 #include <QResizeEvent>
 
 #include <exception>
 
-#include "CoordinateFrame.h"
 #include "Delaunay.h"
 #include "Dialogos.h"
 #include "GeneradorPuntos.h"
@@ -54,7 +51,6 @@ std::unique_ptr<ListOfPoints> calcularEnvolvente(const ListOfPoints& puntos,
                                                  const ListOfDirections& direcciones, TCierre modo,
                                                  int* estado)
 {
-    *estado = AuxiliarFunctions::SALIDA_CORRECTA;
     try {
         return AuxiliarFunctions::CalcularEnvolvente(puntos, direcciones, modo, estado);
     } catch (const std::exception&) {
@@ -65,7 +61,7 @@ std::unique_ptr<ListOfPoints> calcularEnvolvente(const ListOfPoints& puntos,
 
 }  // namespace
 
-VentanaPrincipal::VentanaPrincipal(QWidget* owner) : QDialog(owner)
+VentanaPrincipal::VentanaPrincipal(QWidget* owner) : ui::VentanaModal(owner)
 {
     setWindowTitle(
         QStringLiteral("Cierre convexo y triangulaciones con direcciones restringidas - Método de las escaleras"));
@@ -217,7 +213,7 @@ void VentanaPrincipal::conectar()
 
 void VentanaPrincipal::resizeEvent(QResizeEvent* e)
 {
-    QDialog::resizeEvent(e);
+    ui::VentanaModal::resizeEvent(e);
     const int w = width();
     const int h = height();
     menuStrip1.setGeometry(0, 0, w, 24);
@@ -227,25 +223,12 @@ void VentanaPrincipal::resizeEvent(QResizeEvent* e)
     btSiguientePaso.move(w - (kAncho - kSiguiente.x()), h - (kAlto - kSiguiente.y()));
 }
 
-// The window closes by "Salir" or its close box only: Escape, which would
-// close a dialog and lose the points and hulls, does nothing here.
-void VentanaPrincipal::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
 // ---------------------------------------------------------------------------
 // Points, clearing and simple commands
 
 void VentanaPrincipal::panelDibujo_MouseDown(int x, int y)
 {
-    AuxiliarFunctions::MatrizRaton matriz;
-    AuxiliarFunctions::MatrizDeRaton(static_cast<float>(panelDibujo.height()), matriz);
-    const _myPoint p = AuxiliarFunctions::ChangeOrigin(matriz, x, y);
+    const _myPoint p = panelDibujo.PuntoDeDibujo(x, y);
     if (modo_triangulacion) {
         if (modo_delaunay)
             lop_triangulacion.Add(p.punto.x(), p.punto.y(), 3.0f);
@@ -438,29 +421,30 @@ void VentanaPrincipal::GenerarCierre()
     panelDibujo.repaint();
 }
 
+// A box that has become unticked empties its kind's normal-mode hull (kept
+// in triangulation mode) and repaints; ticking it does nothing.
 void VentanaPrincipal::VaciarResultadoSiDesmarcado(const QCheckBox& caja, ListOfPoints& resultado)
 {
-    if (!caja.isChecked() && !modo_triangulacion)
+    if (caja.isChecked())
+        return;
+    if (!modo_triangulacion)
         resultado.Clear();
     panelDibujo.repaint();
 }
 
 void VentanaPrincipal::cbOrtogonal_CheckedChanged()
 {
-    if (!cbOrtogonal.isChecked())
-        VaciarResultadoSiDesmarcado(cbOrtogonal, resultado_ortogonal);
+    VaciarResultadoSiDesmarcado(cbOrtogonal, resultado_ortogonal);
 }
 
 void VentanaPrincipal::cbDireccionesControl_CheckedChanged()
 {
-    if (!cbDireccionesControl.isChecked())
-        VaciarResultadoSiDesmarcado(cbDireccionesControl, resultado_seleccion);
+    VaciarResultadoSiDesmarcado(cbDireccionesControl, resultado_seleccion);
 }
 
 void VentanaPrincipal::cbTodas_CheckedChanged()
 {
-    if (!cbTodas.isChecked())
-        VaciarResultadoSiDesmarcado(cbTodas, resultado_todas);
+    VaciarResultadoSiDesmarcado(cbTodas, resultado_todas);
 }
 
 void VentanaPrincipal::btSiguientePaso_Click()
@@ -484,12 +468,7 @@ void VentanaPrincipal::btAnteriorPaso_Click()
 
 void VentanaPrincipal::panelDibujo_Paint(Graphics& g)
 {
-    g.SetTransform(Matrix::MarcoDibujo(static_cast<float>(panelDibujo.height())));
-    if (flag) {
-        g.FillRectangle(ui::DeQColor(panelDibujo.ColorFondo()), 0, 0, static_cast<float>(panelDibujo.width()),
-                        static_cast<float>(panelDibujo.height()));
-        flag = false;
-    }
+    panelDibujo.PrepararPintura(g, flag);
     DibujarContenido(g);
     if (guardar_captura)
         TomarCaptura();
@@ -536,12 +515,7 @@ void VentanaPrincipal::DibujarContenido(Graphics& g)
 void VentanaPrincipal::TomarCaptura()
 {
     guardar_captura = false;
-    captura = QImage(panelDibujo.size(), QImage::Format_RGB888);
-    captura.fill(panelDibujo.ColorFondo());
-    QPainter pintor(&captura);
-    ui::QPainterGraphics g(pintor);
-    g.SetTransform(Matrix::MarcoDibujo(static_cast<float>(captura.height())));
-    DibujarContenido(g);
+    captura = panelDibujo.Imagen().convertToFormat(QImage::Format_RGB888);
 }
 
 void VentanaPrincipal::guardarComoImágenToolStripMenuItem_Click()

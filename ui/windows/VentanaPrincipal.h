@@ -3,7 +3,6 @@
 // (ordinary, orthogonal, picked directions) shown whole or step by step, and a
 // triangulation mode that computes the restricted hulls of every triangle.
 #include <QCheckBox>
-#include <QDialog>
 #include <QGroupBox>
 #include <QImage>
 #include <QMenuBar>
@@ -18,13 +17,14 @@
 #include "Graphics.h"
 #include "ListOfPoints.h"
 #include "PanelDibujo.h"
+#include "VentanaModal.h"
 
 class QAction;
 class QMenu;
 
 namespace TrelkPrototipo {
 
-class VentanaPrincipal : public QDialog,
+class VentanaPrincipal : public ui::VentanaModal,
                          public ui::VentanaConPuntos,
                          public ui::VentanaConTriangulacion {
     Q_OBJECT
@@ -135,7 +135,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void construirMenus();

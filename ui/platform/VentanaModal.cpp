@@ -1,0 +1,16 @@
+#include "VentanaModal.h"
+
+#include <QKeyEvent>
+
+namespace ui {
+
+void VentanaModal::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+}  // namespace ui
