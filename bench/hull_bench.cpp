@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "Hull.h"
+#include "staircase/CalcularEnvolvente.h"
 
 namespace {
 
@@ -78,8 +78,8 @@ void cgal(benchmark::State& state, std::vector<Point_2> (*conjunto)())
 {
     std::vector<Point_2> puntos;
     const ListOfPoints l = desde(conjunto());
-    for (auto it = l.getIterator(); it != l.getEnd(); ++it)
-        puntos.push_back(it->punto);
+    for (const _myPoint& p : l)
+        puntos.push_back(p.punto);
     for (auto _ : state) {
         std::vector<Point_2> hull;
         CGAL::ch_graham_andrew(puntos.begin(), puntos.end(), std::back_inserter(hull));

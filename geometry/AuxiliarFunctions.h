@@ -2,7 +2,7 @@
 // AuxiliarFunctions is a data-less holder of free functions. Each folder
 // reopens the namespace in its own header for the members it owns; this one
 // declares the exit states and the rotation used by the extreme-point search.
-#include "Points.h"
+#include "geometry/Points.h"
 
 namespace AuxiliarFunctions {
 

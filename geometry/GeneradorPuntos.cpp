@@ -1,4 +1,4 @@
-#include "GeneradorPuntos.h"
+#include "geometry/GeneradorPuntos.h"
 
 #include <CGAL/Random.h>
 

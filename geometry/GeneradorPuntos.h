@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "ListOfPoints.h"
+#include "geometry/ListOfPoints.h"
 
 // Random point sets for trying out the hulls.
 class GeneradorPuntos {

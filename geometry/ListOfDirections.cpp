@@ -1,11 +1,11 @@
-#include "ListOfDirections.h"
+#include "geometry/ListOfDirections.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace {
+#include "geometry/Primitivas.h"
 
-constexpr double kPi = 3.141592653589793;
+namespace {
 
 // The accepted range of a direction's own angle; NaN fails both tests.
 bool enRango(float deg)
@@ -88,9 +88,8 @@ void ListOfDirections::Sort()
 ListOfDirections ListOfDirections::CalcularConjuntoN() const
 {
     ListOfDirections normales;
-    const Point_2 origen(0.0f, 0.0f);
     for (const _direction& e : lista) {
-        const Direction_2 n = Line_2(origen, e.direccion).perpendicular(origen).direction();
+        const Direction_2 n = CuartoDeVuelta(e.direccion);
         const int etiqueta = static_cast<int>(static_cast<double>(e.angulo) + 90.0) % 360;
         normales.Add(n.dx(), n.dy(), static_cast<float>(etiqueta));
     }

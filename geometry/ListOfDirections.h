@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "Points.h"
+#include "geometry/Points.h"
 
 // The system's one rule for turning an angle in degrees into a direction:
 // (cos, sin) in double precision rounded to float, with components of

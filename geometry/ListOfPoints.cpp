@@ -1,9 +1,11 @@
-#include "ListOfPoints.h"
+#include "geometry/ListOfPoints.h"
 
 #include <CGAL/ch_selected_extreme_points_2.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include "geometry/Primitivas.h"
 
 void ListOfPoints::Add(float x, float y, float r)
 {
@@ -140,7 +142,7 @@ namespace AuxiliarFunctions {
 
 _myPoint RotateZ(double angle, _myPoint p)
 {
-    const double rad = angle * 2.0 * 3.141592653589793 / 360.0;
+    const double rad = angle * 2.0 * kPi / 360.0;
     const double s = std::sin(rad);
     const double c = std::cos(rad);
     const double x = p.punto.x();

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "AuxiliarFunctions.h"
-#include "Points.h"
+#include "geometry/AuxiliarFunctions.h"
+#include "geometry/Points.h"
 
 // Drawing is provided by the user interface through its own small drawing
 // interface; the geometry core only declares the operations.
@@ -20,6 +20,10 @@ public:
     void Delete(_myPoint p);
     void Clear();
     int Count() const;
+
+    // The points in insertion order, for range-for and the standard algorithms.
+    const_iterator begin() const { return lista.begin(); }
+    const_iterator end() const { return lista.end(); }
 
     const_iterator getIterator() const { return lista.begin(); }
     const_iterator getEnd() const { return lista.end(); }

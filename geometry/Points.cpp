@@ -1,3 +1,3 @@
-#include "Points.h"
+#include "geometry/Points.h"
 
 const _myPoint default_p{Point_2(-1000.0f, -1000.0f), -1000.0f};

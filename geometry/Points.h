@@ -1,5 +1,5 @@
 #pragma once
-#include "Kernel.h"
+#include "geometry/FloatKernel.h"
 
 // A point together with the diameter, in pixels, of the dot drawn for it.
 struct _myPoint {

@@ -1,6 +1,6 @@
-#include "ElementoInflado.h"
+#include "inflation/ElementoInflado.h"
 
-#include "ConvexHull.h"
+#include "staircase/EnvolventeExacta.h"
 
 #include <CGAL/Boolean_set_operations_2.h>
 #include <CGAL/Exact_predicates_exact_constructions_kernel.h>
@@ -15,28 +15,32 @@
 #include <limits>
 #include <optional>
 
+#include "geometry/Primitivas.h"
+
 namespace {
 
-using Exacto = CGAL::Exact_predicates_exact_constructions_kernel;
-using PoligonoExacto = CGAL::Polygon_2<Exacto>;
+// Exact predicates and exact constructions: crossings are computed exactly
+// before they are rounded to floats.
+using Epeck = CGAL::Exact_predicates_exact_constructions_kernel;
+using PoligonoExacto = CGAL::Polygon_2<Epeck>;
 
-Exacto::Point_2 AExacto(const Point_2& p)
+Epeck::Point_2 AExacto(const Point_2& p)
 {
-    return Exacto::Point_2(static_cast<double>(p.x()), static_cast<double>(p.y()));
+    return Ensanchado<Epeck>(p);
 }
 
 // The float nearest to the exact value `v`, ties to even.
-float FlotanteMasProximo(const Exacto::FT& v)
+float FlotanteMasProximo(const Epeck::FT& v)
 {
     // Within one double ulp of v, so the nearest float is this one or a neighbour.
     const float aprox = static_cast<float>(CGAL::to_double(CGAL::exact(v)));
     float mejor = aprox;
-    Exacto::FT error = CGAL::abs(v - Exacto::FT(static_cast<double>(aprox)));
+    Epeck::FT error = CGAL::abs(v - Epeck::FT(static_cast<double>(aprox)));
     const float infinito = std::numeric_limits<float>::infinity();
     for (const float c : {std::nextafter(aprox, -infinito), std::nextafter(aprox, infinito)}) {
         if (!std::isfinite(c))
             continue;
-        const Exacto::FT d = CGAL::abs(v - Exacto::FT(static_cast<double>(c)));
+        const Epeck::FT d = CGAL::abs(v - Epeck::FT(static_cast<double>(c)));
         const bool par = (std::bit_cast<std::uint32_t>(c) & 1u) == 0;
         if (d < error || (d == error && par)) {
             mejor = c;
@@ -46,7 +50,7 @@ float FlotanteMasProximo(const Exacto::FT& v)
     return mejor;
 }
 
-Point_2 Redondeado(const Exacto::Point_2& p)
+Point_2 Redondeado(const Epeck::Point_2& p)
 {
     return Point_2(FlotanteMasProximo(p.x()), FlotanteMasProximo(p.y()));
 }
@@ -58,19 +62,16 @@ std::optional<Point_2> Cruce(const Point_2& e0, const Point_2& e1, const Point_2
 {
     if (e0 == e1)
         return std::nullopt;
-    const Exacto::Segment_2 e(AExacto(e0), AExacto(e1));
+    const Epeck::Segment_2 e(AExacto(e0), AExacto(e1));
     if (f0 == f1) {
         if (e.has_on(AExacto(f0)))
             return f0;
         return std::nullopt;
     }
-    const Exacto::Segment_2 f(AExacto(f0), AExacto(f1));
+    const Epeck::Segment_2 f(AExacto(f0), AExacto(f1));
     if (!CGAL::do_intersect(e, f))
         return std::nullopt;
-    const auto resultado = CGAL::intersection(e, f);
-    if (!resultado)
-        return std::nullopt;
-    if (const Exacto::Point_2* x = boost::get<Exacto::Point_2>(&*resultado))
+    if (const std::optional<Epeck::Point_2> x = PuntoDeCorte(e, f))
         return Redondeado(*x);
     return std::nullopt;
 }
@@ -101,7 +102,7 @@ Poligono Partido(const Poligono& a, const Poligono& b)
 // area), or an empty polygon when it has no interior of that kind.
 PoligonoExacto Saneado(const Poligono& p)
 {
-    std::vector<Exacto::Point_2> v;
+    std::vector<Epeck::Point_2> v;
     for (const Point_2& q : p.container())
         v.push_back(AExacto(q));
     // Repeated vertices and vertices in line with their neighbours (points
@@ -110,8 +111,8 @@ PoligonoExacto Saneado(const Poligono& p)
     while (cambiado && v.size() >= 3) {
         cambiado = false;
         for (std::size_t i = 0; i < v.size() && v.size() >= 3; ++i) {
-            const Exacto::Point_2& anterior = v[(i + v.size() - 1) % v.size()];
-            const Exacto::Point_2& siguiente = v[(i + 1) % v.size()];
+            const Epeck::Point_2& anterior = v[(i + v.size() - 1) % v.size()];
+            const Epeck::Point_2& siguiente = v[(i + 1) % v.size()];
             if (CGAL::collinear(anterior, v[i], siguiente)) {
                 v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
                 cambiado = true;
@@ -120,7 +121,7 @@ PoligonoExacto Saneado(const Poligono& p)
     }
     if (v.size() < 3)
         return PoligonoExacto();
-    const Exacto k{};
+    const Epeck k{};
     if (!CGAL::is_simple_2(v.begin(), v.end(), k))
         return PoligonoExacto();
     switch (CGAL::orientation_2(v.begin(), v.end(), k)) {
@@ -208,13 +209,8 @@ std::vector<std::unique_ptr<ListOfPoints>> ElementoInflado::SegmentosResultado()
 bool PoligonoContienePunto(Point_2 pt, const Point_2* pgn_begin, const Point_2* pgn_end,
                            FloatKernel traits)
 {
-    switch (CGAL::bounded_side_2(pgn_begin, pgn_end, pt, traits)) {
-    case CGAL::ON_BOUNDED_SIDE:
-    case CGAL::ON_BOUNDARY:
-        return true;
-    default:
-        return false;
-    }
+    (void)traits;  // the float kernel, the only one there is
+    return DentroOEnElBorde(pt, pgn_begin, pgn_end);
 }
 
 bool PoligonosSeSolapan(const Poligono& p, const Poligono& q)
@@ -223,6 +219,6 @@ bool PoligonosSeSolapan(const Poligono& p, const Poligono& q)
     const PoligonoExacto b = Saneado(q);
     if (a.is_empty() || b.is_empty())
         return false;
-    CGAL::Gps_segment_traits_2<Exacto> traits;
+    CGAL::Gps_segment_traits_2<Epeck> traits;
     return CGAL::do_intersect(a, b, traits);
 }

@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "KernelInflado.h"
-#include "ListOfPoints.h"
+#include "inflation/Poligono.h"
+#include "geometry/ListOfPoints.h"
 
 // The geometric store of one inflation run: the convex hull of the run's
 // points, the finished quadrilaterals, their splitting at mutual crossings and

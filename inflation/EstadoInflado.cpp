@@ -1,14 +1,9 @@
-#include "EstadoInflado.h"
+#include "inflation/EstadoInflado.h"
 
 #include <cmath>
 
-#include "ListOfDirections.h"
-
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-}  // namespace
+#include "geometry/ListOfDirections.h"
+#include "geometry/Primitivas.h"
 
 double ObtenerAnguloVector(Direction_2 dir)
 {

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "KernelInflado.h"
-#include "Points.h"
+#include "inflation/Poligono.h"
+#include "geometry/Points.h"
 
 // One hull edge in one step of an inflation run: the edge itself when its
 // direction is allowed, or the quadrilateral that stands in its place.

@@ -1,7 +1,9 @@
-#include "Inflador.h"
+#include "inflation/Inflador.h"
 
 #include <algorithm>
 #include <optional>
+
+#include "geometry/Primitivas.h"
 
 namespace {
 
@@ -30,11 +32,7 @@ Giro GiroDelPaso(const Estado& e, int k)
 std::optional<Point_2> Encuentro(const Point_2& p, const Direction_2& dp, const Point_2& q,
                                  const Direction_2& dq)
 {
-    const auto resultado = CGAL::intersection(Line_2(p, dp), Line_2(q, dq));
-    if (resultado)
-        if (const Point_2* x = boost::get<Point_2>(&*resultado))
-            return *x;
-    return std::nullopt;
+    return PuntoDeCorte(Line_2(p, dp), Line_2(q, dq));
 }
 
 Point_2 Redondeado(const Point_2& p)
@@ -104,12 +102,12 @@ Estado Inflador::PrimerEstado(const Point_2& a, const Point_2& b) const
 void Inflador::Inflar()
 {
     if (!estadoActual) {
-        const std::vector<_myPoint> h = elemento->getPuntosEnvolvente().getList();
+        const std::vector<Point_2>& h = elemento->getEnvolvente().container();
         std::vector<Estado> estados;
         // A single point has no edge; two points have the edges there and back.
         if (h.size() >= 2)
             for (std::size_t i = 0; i < h.size(); ++i)
-                estados.push_back(PrimerEstado(h[i].punto, h[(i + 1) % h.size()].punto));
+                estados.push_back(PrimerEstado(h[i], h[(i + 1) % h.size()]));
         Registrar(std::move(estados));
         return;
     }

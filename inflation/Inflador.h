@@ -2,10 +2,10 @@
 #include <memory>
 #include <vector>
 
-#include "ElementoInflado.h"
-#include "EstadoInflado.h"
-#include "ListOfDirections.h"
-#include "ListOfPoints.h"
+#include "inflation/ElementoInflado.h"
+#include "inflation/EstadoInflado.h"
+#include "geometry/ListOfDirections.h"
+#include "geometry/ListOfPoints.h"
 
 // Painting is provided by the user interface.
 class Graphics;

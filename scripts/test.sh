@@ -5,4 +5,4 @@ TEST_PACKAGES=(xvfb xauth xfonts-base xdotool imagemagick x11-utils)
 install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 build
 cd "$BUILD_DIR"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 600
+ctest --output-on-failure -j "$(nproc)" --timeout 600

@@ -1,10 +1,12 @@
-#include "Delaunay.h"
+#include "staircase/Delaunay.h"
 
 #include <CGAL/Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 
 #include <cstddef>
+
+#include "geometry/Primitivas.h"
 
 namespace {
 
@@ -17,11 +19,11 @@ namespace {
 // faces and their order are those of the float triangulation. Each vertex
 // remembers which input point it came from, so that the triangles are built
 // from the input's own float points.
-struct Exacto : CGAL::Exact_predicates_inexact_constructions_kernel {};
-using VerticeConIndice = CGAL::Triangulation_vertex_base_with_info_2<std::size_t, Exacto>;
+struct KernelDelaunay : CGAL::Exact_predicates_inexact_constructions_kernel {};
+using VerticeConIndice = CGAL::Triangulation_vertex_base_with_info_2<std::size_t, KernelDelaunay>;
 using Estructura =
-    CGAL::Triangulation_data_structure_2<VerticeConIndice, CGAL::Triangulation_face_base_2<Exacto>>;
-using Triangulacion = CGAL::Delaunay_triangulation_2<Exacto, Estructura>;
+    CGAL::Triangulation_data_structure_2<VerticeConIndice, CGAL::Triangulation_face_base_2<KernelDelaunay>>;
+using Triangulacion = CGAL::Delaunay_triangulation_2<KernelDelaunay, Estructura>;
 
 }  // namespace
 
@@ -29,12 +31,14 @@ namespace AuxiliarFunctions {
 
 void Delaunay(ListOfPoints lop, std::vector<std::unique_ptr<ListOfPoints>>* triangulos)
 {
-    const std::vector<_myPoint> puntos = lop.getList();
+    // The input points by index, as the vertices' info names them.
+    const auto puntos = lop.begin();
+    const std::size_t n = static_cast<std::size_t>(lop.Count());
     Triangulacion t;
-    for (std::size_t i = 0; i < puntos.size(); ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         const Point_2& p = puntos[i].punto;
         const std::size_t antes = t.number_of_vertices();
-        const auto v = t.insert(Exacto::Point_2(static_cast<double>(p.x()), static_cast<double>(p.y())));
+        const auto v = t.insert(Ensanchado<KernelDelaunay>(p));
         // A point already present adds no vertex and keeps the first index.
         if (t.number_of_vertices() != antes)
             v->info() = i;

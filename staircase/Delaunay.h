@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "AuxiliarFunctions.h"
-#include "ListOfPoints.h"
+#include "geometry/AuxiliarFunctions.h"
+#include "geometry/ListOfPoints.h"
 
 namespace AuxiliarFunctions {
 

@@ -1,9 +1,10 @@
-#include "Merge.h"
-
-#include <CGAL/intersections.h>
+#include "staircase/Merge.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
+
+#include "geometry/Primitivas.h"
 
 TDirecciones getDireccion(float x, float y)
 {
@@ -46,11 +47,6 @@ namespace AuxiliarFunctions {
 namespace {
 
 constexpr float kTamanoCruce = 3.0f;
-
-bool mismoPunto(const Point_2& a, const Point_2& b)
-{
-    return a.x() == b.x() && a.y() == b.y();
-}
 
 TDirecciones octante(const Line_2& l)
 {
@@ -100,11 +96,10 @@ std::unique_ptr<ListOfPoints> CalcularInterseccion(ListOfPoints s1, ListOfPoints
             const Segment_2 b(b0, b1);
             if (!CGAL::do_intersect(a, b))
                 continue;
-            const auto res = CGAL::intersection(a, b);
-            const Point_2* ip = res ? boost::get<Point_2>(&*res) : nullptr;
+            const std::optional<Point_2> ip = PuntoDeCorte(a, b);
             if (!ip)
                 continue;
-            if (mismoPunto(b0, a0) || mismoPunto(b0, a1) || mismoPunto(b1, a0) || mismoPunto(b1, a1))
+            if (MismoPunto(b0, a0) || MismoPunto(b0, a1) || MismoPunto(b1, a0) || MismoPunto(b1, a1))
                 continue;
 
             if (!pieza) {
@@ -138,7 +133,7 @@ std::unique_ptr<ListOfPoints> CalcularInterseccion(ListOfPoints s1, ListOfPoints
     }
     if (pieza && pieza->Count() >= 4 && cruces > 1) {
         pieza->setRepetidos(true);
-        const _myPoint primero = *pieza->getIterator();
+        const _myPoint primero = *pieza->begin();
         pieza->Add(primero.punto.x(), primero.punto.y(), primero.r);
     }
     return pieza;

@@ -3,8 +3,8 @@
 // decide which of the two comes first in the merged piece.
 #include <memory>
 
-#include "AuxiliarFunctions.h"
-#include "ListOfPoints.h"
+#include "geometry/AuxiliarFunctions.h"
+#include "geometry/ListOfPoints.h"
 
 // The eight compass octants of a vector, counter-clockwise from up.
 enum TDirecciones : int {

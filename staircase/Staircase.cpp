@@ -1,11 +1,10 @@
-#include "Staircase.h"
-
-#include <CGAL/Polygon_2_algorithms.h>
-#include <CGAL/intersections.h>
+#include "staircase/Staircase.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+
+#include "geometry/Primitivas.h"
 
 namespace AuxiliarFunctions {
 
@@ -18,32 +17,8 @@ constexpr float kTolerancia = 3.0f;
 // Dot size of every point that a staircase adds after its first.
 constexpr float kTamano = 3.0f;
 
-bool mismoPunto(const Point_2& a, const Point_2& b)
-{
-    return a.x() == b.x() && a.y() == b.y();
-}
-
-// The intersection point of two lines; none when they are parallel or the
-// point does not fit a float.
-std::optional<Point_2> cortar(const Line_2& l1, const Line_2& l2)
-{
-    const auto res = CGAL::intersection(l1, l2);
-    if (!res)
-        return std::nullopt;
-    if (const Point_2* p = boost::get<Point_2>(&*res))
-        return *p;
-    return std::nullopt;
-}
-
-// d turned a quarter turn counter-clockwise: (dx, dy) becomes (-dy, dx).
-Direction_2 girada(const Direction_2& d)
-{
-    const Point_2 origen(0.0f, 0.0f);
-    return Line_2(origen, d).perpendicular(origen).direction();
-}
-
 // v truncated toward zero to a 32-bit integer; false when it does not fit.
-bool truncar(double v, int& entero)
+bool truncarSiCabe(double v, int& entero)
 {
     if (!(v > -2147483649.0 && v < 2147483648.0))
         return false;
@@ -83,9 +58,9 @@ template <class Golpea, class Detras>
 std::optional<Point_2> primerAceptable(const ListOfPoints& candidatos, Golpea golpea,
                                        Detras detras)
 {
-    for (auto it = candidatos.getIterator(); it != candidatos.getEnd(); ++it) {
-        if (golpea(it->punto) && !detras(it->punto))
-            return it->punto;
+    for (const _myPoint& p : candidatos) {
+        if (golpea(p.punto) && !detras(p.punto))
+            return p.punto;
     }
     return std::nullopt;
 }
@@ -95,11 +70,11 @@ std::optional<Point_2> primerAceptable(const ListOfPoints& candidatos, Golpea go
 // becomes the new vertex and null comes back.
 std::unique_ptr<ListOfPoints> aceptar(Escalera& e, const Point_2& q)
 {
-    const auto esquina = cortar(e.T, Line_2(q, e.perp1));
+    const auto esquina = PuntoDeCorte(e.T, Line_2(q, e.perp1));
     if (!esquina)
         return fallida(std::move(e.lista));
     e.lista->Add(esquina->x(), esquina->y(), kTamano);
-    if (mismoPunto(q, e.maximal2.punto)) {
+    if (MismoPunto(q, e.maximal2.punto)) {
         e.lista->Add(e.maximal2.punto.x(), e.maximal2.punto.y(), kTamano);
         return std::move(e.lista);
     }
@@ -130,30 +105,30 @@ void anadirExtremos(ListOfPoints& candidatos, const _myPoint& maximal1, const _m
 std::unique_ptr<ListOfPoints> StairAlgorithm(_direction d1, _direction d2, _myPoint maximal1,
                                              _myPoint maximal2, ListOfPoints points)
 {
-    if (mismoPunto(maximal1.punto, maximal2.punto))
+    if (MismoPunto(maximal1.punto, maximal2.punto))
         return nullptr;
 
-    const Direction_2 perp1 = girada(d1.direccion);
-    const Direction_2 perp2 = girada(d2.direccion);
+    const Direction_2 perp1 = CuartoDeVuelta(d1.direccion);
+    const Direction_2 perp2 = CuartoDeVuelta(d2.direccion);
     Line_2 S(maximal2.punto, perp1);
     const Line_2 T(maximal1.punto, perp2);
     const Line_2 U(maximal1.punto, -perp1);
     const Line_2 V(maximal2.punto, -perp2);
-    const auto st = cortar(S, T);
-    const auto uv = cortar(U, V);
+    const auto st = PuntoDeCorte(S, T);
+    const auto uv = PuntoDeCorte(U, V);
     if (!st || !uv)
         return sinEsquina();
     const Point_2 region[4] = {maximal1.punto, *st, maximal2.punto, *uv};
 
     ListOfPoints candidatos;
     bool alineados = false;
-    for (auto it = points.getIterator(); it != points.getEnd(); ++it) {
-        const Point_2& q = it->punto;
+    for (const _myPoint& p : points) {
+        const Point_2& q = p.punto;
         if (!EstaDentroDeUnPoligono(q, region, region + 4, FloatKernel()))
             continue;
         int xi = 0;
         int yi = 0;
-        if (truncar(q.x(), xi) && truncar(q.y(), yi) && candidatos.isAligned(xi, yi))
+        if (truncarSiCabe(q.x(), xi) && truncarSiCabe(q.y(), yi) && candidatos.isAligned(xi, yi))
             alineados = true;
         candidatos.Add(q.x(), q.y(), kTamano);
     }
@@ -204,22 +179,22 @@ std::unique_ptr<ListOfPoints> StairAlgorithmOrthogonal(_direction d1, _direction
                                                        _myPoint maximal1, _myPoint maximal2,
                                                        ListOfPoints points)
 {
-    if (mismoPunto(maximal1.punto, maximal2.punto))
+    if (MismoPunto(maximal1.punto, maximal2.punto))
         return nullptr;
 
-    const Direction_2 perp1 = girada(d1.direccion);
-    const Direction_2 perp2 = girada(d2.direccion);
+    const Direction_2 perp1 = CuartoDeVuelta(d1.direccion);
+    const Direction_2 perp2 = CuartoDeVuelta(d2.direccion);
     const Line_2 S(maximal2.punto, perp1);
     const Line_2 T(maximal1.punto, perp2);
     const Line_2 U(maximal1.punto, -perp1);
     const Line_2 V(maximal2.punto, -perp2);
-    if (!cortar(S, T))
+    if (!PuntoDeCorte(S, T))
         return sinEsquina();
 
     ListOfPoints candidatos;
-    for (auto it = points.getIterator(); it != points.getEnd(); ++it) {
-        if (EstaDentroDeUnPoligono(T, S, V, U, it->punto))
-            candidatos.Add(it->punto.x(), it->punto.y(), kTamano);
+    for (const _myPoint& p : points) {
+        if (EstaDentroDeUnPoligono(T, S, V, U, p.punto))
+            candidatos.Add(p.punto.x(), p.punto.y(), kTamano);
     }
     anadirExtremos(candidatos, maximal1, maximal2);
 
@@ -298,7 +273,7 @@ bool ContainsPoint(Line_2 l, Point_2 p, float r, bool modo, Line_2 /*ll*/)
     // point's own.
     const auto cerca = [r](float deLaLinea, float delPunto) {
         int t = 0;
-        if (!truncar(deLaLinea, t))
+        if (!truncarSiCabe(deLaLinea, t))
             return false;
         const double v = t;
         return static_cast<double>(delPunto) - r < v && v < static_cast<double>(delPunto) + r;
@@ -323,7 +298,8 @@ bool EstaDentroPlano(Line_2 line1, Line_2 line2, Point_2 point)
 bool EstaDentroDeUnPoligono(Point_2 pt, const Point_2* pgn_begin, const Point_2* pgn_end,
                             FloatKernel traits)
 {
-    return CGAL::bounded_side_2(pgn_begin, pgn_end, pt, traits) != CGAL::ON_UNBOUNDED_SIDE;
+    (void)traits;  // the float kernel, the only one there is
+    return DentroOEnElBorde(pt, pgn_begin, pgn_end);
 }
 
 bool EstaDentroDeUnPoligono(Line_2 l1, Line_2 l2, Line_2 l3, Line_2 l4, Point_2 punto_check)

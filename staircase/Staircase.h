@@ -3,10 +3,10 @@
 // small region tests they rely on.
 #include <memory>
 
-#include "AuxiliarFunctions.h"
-#include "Kernel.h"
-#include "ListOfPoints.h"
-#include "Points.h"
+#include "geometry/AuxiliarFunctions.h"
+#include "geometry/FloatKernel.h"
+#include "geometry/ListOfPoints.h"
+#include "geometry/Points.h"
 
 namespace AuxiliarFunctions {
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "Dialogos.h"
-#include "FormularioEntrada.h"
-#include "QtDialogos.h"
+#include "ui/platform/Dialogos.h"
+#include "ui/windows/FormularioEntrada.h"
+#include "ui/platform/QtDialogos.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "GeneradorPuntos.h"
+#include "geometry/GeneradorPuntos.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "ListOfPoints.h"
+#include "geometry/ListOfPoints.h"
 
 namespace {
 

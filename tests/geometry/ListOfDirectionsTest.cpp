@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "ListOfDirections.h"
+#include "geometry/ListOfDirections.h"
 
 namespace {
 

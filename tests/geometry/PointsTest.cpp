@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Points.h"
+#include "geometry/Points.h"
 
 TEST(Points, CopyAndAssignmentKeepCoordinatesAndSize)
 {

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "KernelInflado.h"
-#include "ListOfDirections.h"
-#include "ListOfPoints.h"
+#include "inflation/Poligono.h"
+#include "geometry/ListOfDirections.h"
+#include "geometry/ListOfPoints.h"
 
 namespace prueba {
 

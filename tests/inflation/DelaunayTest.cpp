@@ -13,8 +13,8 @@
 #include <set>
 #include <string>
 
-#include "Auxiliares.h"
-#include "Delaunay.h"
+#include "tests/inflation/Auxiliares.h"
+#include "staircase/Delaunay.h"
 
 using namespace prueba;
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Auxiliares.h"
-#include "ElementoInflado.h"
+#include "tests/inflation/Auxiliares.h"
+#include "inflation/ElementoInflado.h"
 
 using namespace prueba;
 

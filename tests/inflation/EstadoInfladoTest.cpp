@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "EstadoInflado.h"
+#include "inflation/EstadoInflado.h"
 
 struct CasoAngulo {
     float dx, dy;

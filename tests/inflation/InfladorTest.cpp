@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "Auxiliares.h"
-#include "Inflador.h"
+#include "tests/inflation/Auxiliares.h"
+#include "inflation/Inflador.h"
 
 using namespace prueba;
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "ListOfDirections.h"
-#include "ListOfPoints.h"
+#include "geometry/ListOfDirections.h"
+#include "geometry/ListOfPoints.h"
 
 namespace prueba {
 

@@ -8,9 +8,9 @@
 #include <iterator>
 #include <random>
 
-#include "Ayuda.h"
-#include "ConvexHull.h"
-#include "Hull.h"
+#include "tests/staircase/Ayuda.h"
+#include "staircase/EnvolventeExacta.h"
+#include "staircase/CalcularEnvolvente.h"
 
 using namespace prueba;
 using AuxiliarFunctions::CalcularEnvolvente;

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "Ayuda.h"
-#include "Merge.h"
+#include "tests/staircase/Ayuda.h"
+#include "staircase/Merge.h"
 
 using namespace prueba;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 
-#include "Ayuda.h"
-#include "Staircase.h"
+#include "tests/staircase/Ayuda.h"
+#include "staircase/Staircase.h"
 
 using namespace prueba;
 using AuxiliarFunctions::SALIDA_ALINEADOS;

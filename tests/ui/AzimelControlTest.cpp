@@ -13,7 +13,7 @@
 #include <numbers>
 #include <vector>
 
-#include "AzimelControl.h"
+#include "ui/platform/AzimelControl.h"
 
 using Azimel::AzimelControl;
 using Azimel::DialDirecciones;

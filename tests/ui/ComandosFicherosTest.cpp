@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include "ComandosFicheros.h"
-#include "DialogosGuionados.h"
+#include "ui/files/ComandosFicheros.h"
+#include "tests/ui/support/DialogosGuionados.h"
 
 using ui::test::ConDialogosGuionados;
 using ui::test::DialogoMostrado;

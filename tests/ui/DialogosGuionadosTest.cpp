@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DialogosGuionados.h"
+#include "tests/ui/support/DialogosGuionados.h"
 
 using ui::test::ConDialogosGuionados;
 

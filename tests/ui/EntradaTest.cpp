@@ -11,10 +11,10 @@
 #include <functional>
 #include <vector>
 
-#include "DialogosGuionados.h"
-#include "FormularioEntrada.h"
-#include "FormularioInflado.h"
-#include "VentanaPrincipal.h"
+#include "tests/ui/support/DialogosGuionados.h"
+#include "ui/windows/FormularioEntrada.h"
+#include "ui/windows/FormularioInflado.h"
+#include "ui/windows/VentanaPrincipal.h"
 
 using TrelkPrototipo::FormularioEntrada;
 using TrelkPrototipo::FormularioInflado;

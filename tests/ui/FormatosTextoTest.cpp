@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "FormatosTexto.h"
-#include "ListOfPoints.h"
+#include "ui/files/FormatosTexto.h"
+#include "geometry/ListOfPoints.h"
 
 using namespace ui::formatos;
 

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "DialogosGuionados.h"
-#include "FormularioInflado.h"
-#include "NombreDeCaso.h"
-#include "RecordingGraphics.h"
+#include "tests/ui/support/DialogosGuionados.h"
+#include "ui/windows/FormularioInflado.h"
+#include "tests/ui/support/NombreDeCaso.h"
+#include "tests/ui/support/RecordingGraphics.h"
 
 using TrelkPrototipo::FormularioInflado;
 using ui::test::ConDialogosGuionados;

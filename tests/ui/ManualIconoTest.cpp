@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "DialogosGuionados.h"
-#include "IconoVentana.h"
-#include "Manual.h"
+#include "tests/ui/support/DialogosGuionados.h"
+#include "ui/platform/IconoVentana.h"
+#include "ui/platform/Manual.h"
 
 using ui::test::ConDialogosGuionados;
 

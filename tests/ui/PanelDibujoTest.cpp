@@ -7,10 +7,10 @@
 
 #include <vector>
 
-#include "CoordinateFrame.h"
-#include "ListOfPoints.h"
-#include "PanelDibujo.h"
-#include "QPainterGraphics.h"
+#include "ui/drawing/CoordinateFrame.h"
+#include "geometry/ListOfPoints.h"
+#include "ui/platform/PanelDibujo.h"
+#include "ui/platform/QPainterGraphics.h"
 
 using ui::PanelDibujo;
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "QtDialogos.h"
+#include "ui/platform/QtDialogos.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <array>
 #include <vector>
 
-#include "DialogosGuionados.h"
-#include "NombreDeCaso.h"
-#include "VentanaPrincipal.h"
+#include "tests/ui/support/DialogosGuionados.h"
+#include "tests/ui/support/NombreDeCaso.h"
+#include "ui/windows/VentanaPrincipal.h"
 
 using TrelkPrototipo::VentanaPrincipal;
 using ui::test::ConDialogosGuionados;

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "DialogosGuionados.h"
-#include "NombreDeCaso.h"
-#include "RecordingGraphics.h"
-#include "VentanaPrincipal.h"
+#include "tests/ui/support/DialogosGuionados.h"
+#include "tests/ui/support/NombreDeCaso.h"
+#include "tests/ui/support/RecordingGraphics.h"
+#include "ui/windows/VentanaPrincipal.h"
 
 using TrelkPrototipo::VentanaPrincipal;
 using ui::test::ConDialogosGuionados;

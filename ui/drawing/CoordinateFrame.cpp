@@ -1,4 +1,4 @@
-#include "CoordinateFrame.h"
+#include "ui/drawing/CoordinateFrame.h"
 
 namespace AuxiliarFunctions {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The mapping of a press position on a panel into the drawing frame.
-#include "AuxiliarFunctions.h"
+#include "geometry/AuxiliarFunctions.h"
 
 namespace AuxiliarFunctions {
 

@@ -4,15 +4,15 @@
 #include <limits>
 #include <vector>
 
-#include "Graphics.h"
-#include "ListOfPoints.h"
+#include "ui/drawing/Graphics.h"
+#include "geometry/ListOfPoints.h"
 
 namespace {
 
 // A coordinate as a whole number, truncated toward zero through double. NaN
 // gives 0 and values beyond the 32-bit range are held at its ends, so that
 // points loaded from a file can never make the conversion undefined.
-int Truncar(float v)
+int TruncarAcotado(float v)
 {
     const double d = static_cast<double>(v);
     if (std::isnan(d))
@@ -32,9 +32,9 @@ struct Enteros {
     {
         xs.reserve(static_cast<std::size_t>(lista.Count()));
         ys.reserve(static_cast<std::size_t>(lista.Count()));
-        for (auto it = lista.getIterator(); it != lista.getEnd(); ++it) {
-            xs.push_back(Truncar(it->punto.x()));
-            ys.push_back(Truncar(it->punto.y()));
+        for (const _myPoint& p : lista) {
+            xs.push_back(TruncarAcotado(p.punto.x()));
+            ys.push_back(TruncarAcotado(p.punto.y()));
         }
     }
 

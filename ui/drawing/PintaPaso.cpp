@@ -1,6 +1,6 @@
 // The painting of one inflator at one step of its run.
-#include "Graphics.h"
-#include "Inflador.h"
+#include "ui/drawing/Graphics.h"
+#include "inflation/Inflador.h"
 
 #include <vector>
 
@@ -29,15 +29,15 @@ void cerrado(Graphics& g, Color c, const Vertices& v)
 void Inflador::PintaPaso(int paso, Graphics& g, Color color, Color colorCH) const
 {
     std::vector<Point_2> contorno;
-    for (auto it = puntos.getIterator(); it != puntos.getEnd(); ++it)
-        contorno.push_back(it->punto);
+    for (const _myPoint& p : puntos)
+        contorno.push_back(p.punto);
     cerrado(g, colorCH, contorno);
     if (paso < 0 || historial.empty())
         return;
     if (paso >= static_cast<int>(historial.size()) - 1) {
         for (const auto& segmento : segmentosResultado)
             if (segmento->Count() >= 2)
-                linea(g, color, segmento->getIterator()->punto, (segmento->getIterator() + 1)->punto);
+                linea(g, color, segmento->begin()[0].punto, segmento->begin()[1].punto);
         return;
     }
     for (const Estado& e : historial[static_cast<std::size_t>(paso)].getEstados())

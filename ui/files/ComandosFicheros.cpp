@@ -1,4 +1,4 @@
-#include "ComandosFicheros.h"
+#include "ui/files/ComandosFicheros.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "Dialogos.h"
-#include "FormatosTexto.h"
+#include "ui/platform/Dialogos.h"
+#include "ui/files/FormatosTexto.h"
 
 namespace ui {
 
@@ -89,8 +89,8 @@ void GuardarDistribucion(VentanaConPuntos& ventana, const QLocale& locale)
     if (puntos.Count() == 0)
         return;
     QStringList lineas;
-    for (auto it = puntos.getIterator(); it != puntos.getEnd(); ++it)
-        lineas << formatos::LineaDePunto(*it, locale);
+    for (const _myPoint& p : puntos)
+        lineas << formatos::LineaDePunto(p, locale);
     Guardar(ventana.propietario(), kFiltroDistribucion, lineas);
 }
 

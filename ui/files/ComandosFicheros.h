@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "ListOfPoints.h"
+#include "geometry/ListOfPoints.h"
 
 class QWidget;
 

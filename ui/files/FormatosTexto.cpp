@@ -1,4 +1,4 @@
-#include "FormatosTexto.h"
+#include "ui/files/FormatosTexto.h"
 
 #include <QStringDecoder>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "ListOfPoints.h"
+#include "geometry/ListOfPoints.h"
 
 namespace ui::formatos {
 
@@ -182,8 +182,8 @@ std::optional<PuntoLeido> LeerLineaDePunto(QStringView linea, const QLocale& loc
 QString LineaDeTriangulo(const ListOfPoints& triangulo, const QLocale& locale)
 {
     QStringList numeros;
-    for (auto it = triangulo.getIterator(); it != triangulo.getEnd(); ++it)
-        numeros << EscribirNumero(it->punto.x(), locale) << EscribirNumero(it->punto.y(), locale);
+    for (const _myPoint& p : triangulo)
+        numeros << EscribirNumero(p.punto.x(), locale) << EscribirNumero(p.punto.y(), locale);
     return numeros.join(u'#');
 }
 

@@ -1,4 +1,4 @@
-#include "AzimelControl.h"
+#include "ui/platform/AzimelControl.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "Dialogos.h"
+#include "ui/platform/Dialogos.h"
 
 #include <cassert>
 #include <utility>

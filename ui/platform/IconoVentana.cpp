@@ -1,4 +1,4 @@
-#include "IconoVentana.h"
+#include "ui/platform/IconoVentana.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "Manual.h"
+#include "ui/platform/Manual.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
 
-#include "Dialogos.h"
+#include "ui/platform/Dialogos.h"
 
 namespace ui {
 

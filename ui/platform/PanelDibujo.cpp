@@ -1,11 +1,11 @@
-#include "PanelDibujo.h"
+#include "ui/platform/PanelDibujo.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 
-#include "CoordinateFrame.h"
-#include "QPainterGraphics.h"
+#include "ui/drawing/CoordinateFrame.h"
+#include "ui/platform/QPainterGraphics.h"
 
 namespace ui {
 

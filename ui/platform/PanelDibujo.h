@@ -11,8 +11,8 @@
 
 class QPainter;
 
-#include "Graphics.h"
-#include "Points.h"
+#include "ui/drawing/Graphics.h"
+#include "geometry/Points.h"
 
 namespace ui {
 

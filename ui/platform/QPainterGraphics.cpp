@@ -1,4 +1,4 @@
-#include "QPainterGraphics.h"
+#include "ui/platform/QPainterGraphics.h"
 
 #include <QLineF>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // antialiasing, so that lines and dots land on predictable pixels.
 #include <QColor>
 
-#include "Graphics.h"
+#include "ui/drawing/Graphics.h"
 
 class QPainter;
 

@@ -1,4 +1,4 @@
-#include "QtDialogos.h"
+#include "ui/platform/QtDialogos.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "Dialogos.h"
+#include "ui/platform/Dialogos.h"
 
 class QMessageBox;
 class QTranslator;

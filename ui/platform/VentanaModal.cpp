@@ -1,4 +1,4 @@
-#include "VentanaModal.h"
+#include "ui/platform/VentanaModal.h"
 
 #include <QKeyEvent>
 

@@ -1,14 +1,14 @@
-#include "FormularioEntrada.h"
+#include "ui/windows/FormularioEntrada.h"
 
 #include <QAction>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
 
-#include "FormularioInflado.h"
-#include "IconoVentana.h"
-#include "Manual.h"
-#include "VentanaPrincipal.h"
+#include "ui/windows/FormularioInflado.h"
+#include "ui/platform/IconoVentana.h"
+#include "ui/platform/Manual.h"
+#include "ui/windows/VentanaPrincipal.h"
 
 namespace TrelkPrototipo {
 

@@ -1,4 +1,4 @@
-#include "FormularioInflado.h"
+#include "ui/windows/FormularioInflado.h"
 
 #include <QAction>
 #include <QMenu>
@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <exception>
 
-#include "Delaunay.h"
-#include "Dialogos.h"
-#include "IconoVentana.h"
-#include "Manual.h"
-#include "QPainterGraphics.h"
+#include "staircase/Delaunay.h"
+#include "ui/platform/Dialogos.h"
+#include "ui/platform/IconoVentana.h"
+#include "ui/platform/Manual.h"
+#include "ui/platform/QPainterGraphics.h"
 
 namespace TrelkPrototipo {
 

@@ -8,14 +8,14 @@
 #include <memory>
 #include <vector>
 
-#include "AzimelControl.h"
-#include "ComandosFicheros.h"
-#include "Graphics.h"
-#include "Inflador.h"
-#include "ListOfDirections.h"
-#include "ListOfPoints.h"
-#include "PanelDibujo.h"
-#include "VentanaModal.h"
+#include "ui/platform/AzimelControl.h"
+#include "ui/files/ComandosFicheros.h"
+#include "ui/drawing/Graphics.h"
+#include "inflation/Inflador.h"
+#include "geometry/ListOfDirections.h"
+#include "geometry/ListOfPoints.h"
+#include "ui/platform/PanelDibujo.h"
+#include "ui/platform/VentanaModal.h"
 
 namespace TrelkPrototipo {
 

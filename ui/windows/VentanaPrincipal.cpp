@@ -1,4 +1,4 @@
-#include "VentanaPrincipal.h"
+#include "ui/windows/VentanaPrincipal.h"
 
 #include <QAction>
 #include <QMenu>
@@ -6,14 +6,14 @@
 
 #include <exception>
 
-#include "Delaunay.h"
-#include "Dialogos.h"
-#include "GeneradorPuntos.h"
-#include "Hull.h"
-#include "IconoVentana.h"
-#include "ListOfDirections.h"
-#include "Manual.h"
-#include "QPainterGraphics.h"
+#include "staircase/Delaunay.h"
+#include "ui/platform/Dialogos.h"
+#include "geometry/GeneradorPuntos.h"
+#include "staircase/CalcularEnvolvente.h"
+#include "ui/platform/IconoVentana.h"
+#include "geometry/ListOfDirections.h"
+#include "ui/platform/Manual.h"
+#include "ui/platform/QPainterGraphics.h"
 
 namespace TrelkPrototipo {
 
@@ -41,8 +41,8 @@ void informar(QWidget* owner, const QString& texto)
 
 void copiarPuntos(const ListOfPoints& origen, ListOfPoints& destino)
 {
-    for (auto it = origen.getIterator(); it != origen.getEnd(); ++it)
-        destino.Add(it->punto.x(), it->punto.y(), it->r);
+    for (const _myPoint& p : origen)
+        destino.Add(p.punto.x(), p.punto.y(), p.r);
 }
 
 // The hull driver behind a guard: an exception from the geometry library is a

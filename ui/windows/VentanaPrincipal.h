@@ -12,12 +12,12 @@
 #include <memory>
 #include <vector>
 
-#include "AzimelControl.h"
-#include "ComandosFicheros.h"
-#include "Graphics.h"
-#include "ListOfPoints.h"
-#include "PanelDibujo.h"
-#include "VentanaModal.h"
+#include "ui/platform/AzimelControl.h"
+#include "ui/files/ComandosFicheros.h"
+#include "ui/drawing/Graphics.h"
+#include "geometry/ListOfPoints.h"
+#include "ui/platform/PanelDibujo.h"
+#include "ui/platform/VentanaModal.h"
 
 class QAction;
 class QMenu;

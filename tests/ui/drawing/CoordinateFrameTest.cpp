@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "CoordinateFrame.h"
-#include "Graphics.h"
+#include "ui/drawing/CoordinateFrame.h"
+#include "ui/drawing/Graphics.h"
 
 using AuxiliarFunctions::ChangeOrigin;
 using AuxiliarFunctions::MatrizDeRaton;

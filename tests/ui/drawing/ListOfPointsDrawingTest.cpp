@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "Graphics.h"
-#include "ListOfPoints.h"
-#include "RecordingGraphics.h"
+#include "ui/drawing/Graphics.h"
+#include "geometry/ListOfPoints.h"
+#include "tests/ui/support/RecordingGraphics.h"
 
 using ui::test::LlamadaGrafica;
 using ui::test::RecordingGraphics;

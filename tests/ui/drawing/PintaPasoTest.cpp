@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "Graphics.h"
-#include "Inflador.h"
-#include "ListOfDirections.h"
-#include "ListOfPoints.h"
-#include "RecordingGraphics.h"
+#include "ui/drawing/Graphics.h"
+#include "inflation/Inflador.h"
+#include "geometry/ListOfDirections.h"
+#include "geometry/ListOfPoints.h"
+#include "tests/ui/support/RecordingGraphics.h"
 
 using ui::test::LlamadaGrafica;
 using ui::test::RecordingGraphics;

@@ -1,4 +1,4 @@
-#include "DialogosGuionados.h"
+#include "tests/ui/support/DialogosGuionados.h"
 
 #include <utility>
 

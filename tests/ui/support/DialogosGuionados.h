@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "Dialogos.h"
+#include "ui/platform/Dialogos.h"
 
 namespace ui::test {
 

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <vector>
 
-#include "Graphics.h"
+#include "ui/drawing/Graphics.h"
 
 namespace ui::test {
 

@@ -1,4 +1,6 @@
-// Entry point of the headless window tests: one QApplication for all of them.
+// Entry point of the headless window tests: one QApplication for all of them,
+// on Qt's offscreen platform unless another one is asked for. This is the one
+// place the tests choose it.
 #include <QApplication>
 
 #include <gtest/gtest.h>

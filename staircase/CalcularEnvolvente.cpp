@@ -1,11 +1,14 @@
-#include "Hull.h"
+#include "staircase/CalcularEnvolvente.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
-#include "ConvexHull.h"
-#include "Merge.h"
-#include "Staircase.h"
+#include "geometry/Primitivas.h"
+#include "staircase/EnvolventeExacta.h"
+#include "staircase/Merge.h"
+#include "staircase/Staircase.h"
 
 namespace {
 
@@ -35,9 +38,10 @@ std::unique_ptr<ListOfPoints> casoEspecial(const ListOfPoints& menor, int numPun
     if (numPuntos == 3)
         return resultado;
     resultado->setRepetidos(true);
-    const std::vector<_myPoint> puntos = menor.getList();
-    for (std::size_t i = 2; i < puntos.size() && i < 5; ++i)
-        resultado->Add(puntos[i].punto.x(), puntos[i].punto.y(), kTamanoEscalera);
+    const auto desde = menor.begin() + std::min<std::ptrdiff_t>(2, menor.Count());
+    const auto hasta = menor.begin() + std::min<std::ptrdiff_t>(5, menor.Count());
+    for (auto it = desde; it != hasta; ++it)
+        resultado->Add(it->punto.x(), it->punto.y(), kTamanoEscalera);
     return resultado;
 }
 
@@ -125,8 +129,8 @@ std::unique_ptr<ListOfPoints> envolventeRestringida(const ListOfPoints& puntos,
     for (const Pieza& pieza : piezas) {
         if (!pieza)
             continue;
-        for (auto it = pieza->getIterator(); it != pieza->getEnd(); ++it)
-            resultado->Add(it->punto.x(), it->punto.y(), it->r);
+        for (const _myPoint& p : *pieza)
+            resultado->Add(p.punto.x(), p.punto.y(), p.r);
     }
     resultado->interseccionRealizada = fusion;
     return resultado;
@@ -151,18 +155,17 @@ bool Inversos(const ListOfPoints& ms1, const ListOfPoints& ms2, const ListOfPoin
 {
     if (ms1.Count() != ms2.Count() || ms1.Count() == 0)
         return false;
-    for (auto it = lp.getIterator(); it != lp.getEnd(); ++it) {
-        const float x = it->punto.x();
-        const float y = it->punto.y();
+    for (const _myPoint& p : lp) {
+        const float x = p.punto.x();
+        const float y = p.punto.y();
         if (!ms1.Contains(x, y) || !ms2.Contains(x, y))
             return false;
     }
-    const std::vector<_myPoint> a = ms1.getList();
-    const std::vector<_myPoint> b = ms2.getList();
-    const auto igual = [](const _myPoint& p, const _myPoint& q) {
-        return p.punto.x() == q.punto.x() && p.punto.y() == q.punto.y();
-    };
-    return igual(a.front(), b.back()) && igual(a.back(), b.front());
+    const Point_2& primero1 = ms1.begin()->punto;
+    const Point_2& ultimo1 = std::prev(ms1.end())->punto;
+    const Point_2& primero2 = ms2.begin()->punto;
+    const Point_2& ultimo2 = std::prev(ms2.end())->punto;
+    return MismoPunto(primero1, ultimo2) && MismoPunto(ultimo1, primero2);
 }
 
 bool EsDirOrto(_direction d)

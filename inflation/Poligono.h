@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "Kernel.h"
+#include "geometry/FloatKernel.h"
 
 struct Kernel : FloatKernel {};
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "Kernel.h"
-#include "ListOfPoints.h"
+#include "geometry/FloatKernel.h"
+#include "geometry/ListOfPoints.h"
 
 // Convex hull of float points decided with exact predicates: the coordinates
 // are widened exactly to double and the hull is run with an exact-predicate

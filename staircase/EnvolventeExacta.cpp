@@ -1,4 +1,4 @@
-#include "ConvexHull.h"
+#include "staircase/EnvolventeExacta.h"
 
 #include <CGAL/Convex_hull_traits_adapter_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
@@ -9,6 +9,8 @@
 #include <iterator>
 #include <numeric>
 
+#include "geometry/Primitivas.h"
+
 std::vector<Point_2> EnvolventeExacta(const std::vector<Point_2>& puntos)
 {
     using Epick = CGAL::Exact_predicates_inexact_constructions_kernel;
@@ -16,11 +18,10 @@ std::vector<Point_2> EnvolventeExacta(const std::vector<Point_2>& puntos)
     using Mapa = CGAL::Pointer_property_map<PuntoExacto>::type;
     using Rasgos = CGAL::Convex_hull_traits_adapter_2<Epick, Mapa>;
 
-    // float to double is exact, so the predicates see the very same points.
     std::vector<PuntoExacto> exactos;
     exactos.reserve(puntos.size());
     for (const Point_2& p : puntos)
-        exactos.emplace_back(static_cast<double>(p.x()), static_cast<double>(p.y()));
+        exactos.push_back(Ensanchado<Epick>(p));
 
     // The hull is run over indices so that every corner maps back to the
     // caller's own point.
@@ -41,7 +42,7 @@ std::vector<Point_2> EnvolventeExacta(const ListOfPoints& puntos)
 {
     std::vector<Point_2> entrada;
     entrada.reserve(static_cast<std::size_t>(puntos.Count()));
-    for (auto it = puntos.getIterator(); it != puntos.getEnd(); ++it)
-        entrada.push_back(it->punto);
+    for (const _myPoint& p : puntos)
+        entrada.push_back(p.punto);
     return EnvolventeExacta(entrada);
 }

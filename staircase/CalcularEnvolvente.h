@@ -3,10 +3,10 @@
 // asked for.
 #include <memory>
 
-#include "AuxiliarFunctions.h"
-#include "ListOfDirections.h"
-#include "ListOfPoints.h"
-#include "Points.h"
+#include "geometry/AuxiliarFunctions.h"
+#include "geometry/ListOfDirections.h"
+#include "geometry/ListOfPoints.h"
+#include "geometry/Points.h"
 
 // The hull kind. Any value other than the first two is treated as
 // CIERRE_SELECCION.

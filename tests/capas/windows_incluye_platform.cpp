@@ -1,0 +1,2 @@
+// Builds: the windows sit above the platform layer.
+#include "ui/platform/Dialogos.h"
