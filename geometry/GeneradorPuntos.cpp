@@ -3,6 +3,7 @@
 #include <CGAL/Random.h>
 
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <vector>
 

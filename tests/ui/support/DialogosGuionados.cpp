@@ -1,5 +1,7 @@
 #include "tests/ui/support/DialogosGuionados.h"
 
+#include <QGuiApplication>
+
 #include <utility>
 
 namespace ui::test {
@@ -19,32 +21,38 @@ T sacar(std::deque<T>& cola, const T& porDefecto)
 
 }  // namespace
 
+void DialogosGuionados::registrar(DialogoMostrado d)
+{
+    d.cursorOcupado = QGuiApplication::overrideCursor() != nullptr;
+    mostrados.push_back(std::move(d));
+}
+
 void DialogosGuionados::Mensaje(QWidget*, const QString& texto, const QString& titulo, Icono icono)
 {
-    mostrados.push_back({DialogoMostrado::Tipo::Mensaje, texto, titulo, icono, {}, {}});
+    registrar({DialogoMostrado::Tipo::Mensaje, texto, titulo, icono, {}, {}, false});
 }
 
 bool DialogosGuionados::Pregunta(QWidget*, const QString& texto, const QString& titulo)
 {
-    mostrados.push_back({DialogoMostrado::Tipo::Pregunta, texto, titulo, Icono::Pregunta, {}, {}});
+    registrar({DialogoMostrado::Tipo::Pregunta, texto, titulo, Icono::Pregunta, {}, {}, false});
     return sacar(respuestas, false);
 }
 
 std::optional<QString> DialogosGuionados::AbrirFichero(QWidget*, const QString& filtro)
 {
-    mostrados.push_back({DialogoMostrado::Tipo::Abrir, {}, {}, Icono::Ninguno, filtro, {}});
+    registrar({DialogoMostrado::Tipo::Abrir, {}, {}, Icono::Ninguno, filtro, {}, false});
     return fichero();
 }
 
 std::optional<QString> DialogosGuionados::GuardarFichero(QWidget*, const QString& filtro)
 {
-    mostrados.push_back({DialogoMostrado::Tipo::Guardar, {}, {}, Icono::Ninguno, filtro, {}});
+    registrar({DialogoMostrado::Tipo::Guardar, {}, {}, Icono::Ninguno, filtro, {}, false});
     return fichero();
 }
 
 std::optional<QColor> DialogosGuionados::ElegirColor(QWidget*, const QColor& inicial)
 {
-    mostrados.push_back({DialogoMostrado::Tipo::Color, {}, {}, Icono::Ninguno, {}, inicial});
+    registrar({DialogoMostrado::Tipo::Color, {}, {}, Icono::Ninguno, {}, inicial, false});
     return sacar(colores, std::optional<QColor>{});
 }
 

@@ -20,6 +20,9 @@ struct DialogoMostrado {
     Icono icono = Icono::Ninguno;
     QString filtro;  // file dialogs
     QColor inicial;  // colour dialog
+    // Whether the busy cursor was up when the dialog was shown: it never
+    // should be, a dialog waits for the user.
+    bool cursorOcupado = false;
 };
 
 class DialogosGuionados : public Dialogos {
@@ -35,6 +38,7 @@ public:
 
 private:
     std::optional<QString> fichero();
+    void registrar(DialogoMostrado d);
 
 public:
 
