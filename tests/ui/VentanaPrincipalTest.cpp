@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -15,7 +16,9 @@
 #include <vector>
 
 #include "tests/ui/support/DialogosGuionados.h"
+#include "tests/referencia/PinturaReferencia.h"
 #include "tests/ui/support/NombreDeCaso.h"
+#include "tests/ui/support/PixelesIguales.h"
 #include "tests/ui/support/RecordingGraphics.h"
 #include "ui/windows/VentanaPrincipal.h"
 
@@ -410,23 +413,50 @@ ListOfPoints lista(std::initializer_list<std::pair<float, float>> puntos, bool r
 
 TEST_F(VentanaPrincipalTest, NormalModePaintsEachHullUnderThePoints)
 {
-    *v.lop = lista({{10, 10}}, false);
+    // One point on each hull.
+    *v.lop = lista({{0, 5}, {55, 55}, {75, 70}}, false);
     v.resultado_ortogonal = lista({{0, 0}, {0, 10}, {10, 20}});
     v.resultado_seleccion = lista({{50, 50}, {60, 60}});
     v.resultado_todas = lista({{70, 70}, {80, 70}});
+    const auto comoSeVe = [this] {
+        // What the panel shows is what drawing the points after each hull in
+        // turn shows, pixel for pixel; and every point's dot is black over
+        // the hull it sits on.
+        const QImage imagen = v.panelDibujo.Imagen();
+        QImage esperada(imagen.size(), imagen.format());
+        esperada.fill(v.panelDibujo.ColorFondo());
+        {
+            QPainter painter(&esperada);
+            referencia::GraphicsPorPunto g(painter);
+            g.SetTransform(Matrix::MarcoDibujo(float(esperada.height())));
+            referencia::PintarEscalerasNormal(g, *v.lop, v.resultado_ortogonal, v.color_ortogonal,
+                                              v.resultado_seleccion, v.color_seleccion, v.resultado_todas,
+                                              v.color_todas, v.paso_a_paso);
+        }
+        EXPECT_TRUE(ui::test::PixelesIguales(imagen, esperada));
+        for (const _myPoint& p : *v.lop) {
+            const int x = int(p.punto.x()), fila = imagen.height() - int(p.punto.y());
+            for (int dy = 1; dy <= 3; ++dy)
+                EXPECT_EQ(imagen.pixel(x + 1, fila - dy), qRgb(0, 0, 0)) << x << ',' << fila - dy;
+        }
+    };
+
+    // Whole: the orthogonal hull shows its axis-parallel segments only; the
+    // points come after every hull.
     v.flag = true;
-    // Whole: the orthogonal hull shows its axis-parallel segments only.
-    EXPECT_EQ(pintura(v), (std::vector<std::string>{"T", "R", "g 0,0 0,10", "E", "b 50,50 60,60", "E",
-                                                    "r 70,70 80,70", "E"}));
+    EXPECT_EQ(pintura(v), (std::vector<std::string>{"T", "R", "g 0,0 0,10", "b 50,50 60,60", "r 70,70 80,70", "E",
+                                                    "E", "E"}));
     EXPECT_FALSE(v.flag);
+    comoSeVe();
 
     // Step mode: each hull its first segments, whatever their direction.
     v.paso_a_paso = true;
     v.resultado_ortogonal.Next();
     v.resultado_ortogonal.Next();
     v.resultado_todas.Next();
-    EXPECT_EQ(pintura(v), (std::vector<std::string>{"T", "g 0,0 0,10", "g 0,10 10,20", "E", "E",
-                                                    "r 70,70 80,70", "E"}));
+    EXPECT_EQ(pintura(v), (std::vector<std::string>{"T", "g 0,0 0,10", "g 0,10 10,20", "r 70,70 80,70", "E", "E",
+                                                    "E"}));
+    comoSeVe();
 }
 
 TEST_F(VentanaPrincipalTest, TriangulationModePaintsThePointsThenEveryHullWhole)

@@ -1,11 +1,10 @@
 // The drawing operations of ListOfPoints, in the panel's drawing frame.
+#include "ui/drawing/ListOfPointsDrawing.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
-#include <vector>
-
-#include "ui/drawing/Graphics.h"
-#include "geometry/ListOfPoints.h"
 
 namespace {
 
@@ -24,43 +23,88 @@ int TruncarAcotado(float v)
     return static_cast<int>(d);
 }
 
-// The points' coordinates as whole numbers, in list order.
-struct Enteros {
-    std::vector<int> xs, ys;
-
-    explicit Enteros(const ListOfPoints& lista)
-    {
-        xs.reserve(static_cast<std::size_t>(lista.Count()));
-        ys.reserve(static_cast<std::size_t>(lista.Count()));
-        for (const _myPoint& p : lista) {
-            xs.push_back(TruncarAcotado(p.punto.x()));
-            ys.push_back(TruncarAcotado(p.punto.y()));
-        }
-    }
-
-    void Linea(Graphics& g, Color color, int i, int j) const
-    {
-        g.DrawLine(color, xs[i], ys[i], xs[j], ys[j]);
-    }
+struct PuntoEntero {
+    int x, y;
 };
+
+PuntoEntero Entero(const _myPoint& p)
+{
+    return {TruncarAcotado(p.punto.x()), TruncarAcotado(p.punto.y())};
+}
+
+LineaEntera Linea(PuntoEntero a, PuntoEntero b)
+{
+    return {a.x, a.y, b.x, b.y};
+}
+
+// The segments i -> i + 1 for i < `tramos` of the list's whole-number points.
+void AnadirAbierta(const ListOfPoints& lista, int tramos, bool control, std::vector<LineaEntera>& destino)
+{
+    if (tramos <= 0)
+        return;
+    auto p = lista.begin();
+    PuntoEntero anterior = Entero(*p);
+    for (int i = 0; i < tramos; ++i) {
+        const PuntoEntero siguiente = Entero(*++p);
+        if (!control || anterior.x == siguiente.x || anterior.y == siguiente.y)
+            destino.push_back(Linea(anterior, siguiente));
+        anterior = siguiente;
+    }
+}
+
+template <typename Anadir>
+void Dibujar(Graphics& g, Color color, Anadir anadir)
+{
+    std::vector<LineaEntera> lineas;
+    anadir(lineas);
+    if (!lineas.empty())
+        g.DrawLines(color, lineas);
+}
 
 }  // namespace
 
-void ListOfPoints::DrawStep(Graphics& g, Color color) const
+namespace dibujo {
+
+void AnadirPuntos(const ListOfPoints& lista, std::vector<RectanguloReal>& destino)
 {
-    const int n = Count();
+    destino.reserve(destino.size() + static_cast<std::size_t>(lista.Count()));
+    for (const _myPoint& p : lista)
+        destino.push_back({p.punto.x(), p.punto.y(), p.r, p.r});
+}
+
+void AnadirPasos(const ListOfPoints& lista, std::vector<LineaEntera>& destino)
+{
+    const int n = lista.Count();
+    AnadirAbierta(lista, std::min(lista.getPasoAnimacion(), n - 1), false, destino);
+}
+
+void AnadirPoligonal(const ListOfPoints& lista, bool control, std::vector<LineaEntera>& destino)
+{
+    AnadirAbierta(lista, lista.Count() - 1, control, destino);
+}
+
+void AnadirCerrada(const ListOfPoints& lista, std::vector<LineaEntera>& destino)
+{
+    const int n = lista.Count();
     if (n <= 0)
         return;
-    const Enteros e(*this);
-    const int k = pasoAnimacion < n - 1 ? pasoAnimacion : n - 1;
-    for (int i = 0; i < k; ++i)
-        e.Linea(g, color, i, i + 1);
+    AnadirAbierta(lista, n - 1, false, destino);
+    destino.push_back(Linea(Entero(lista.begin()[n - 1]), Entero(*lista.begin())));
+}
+
+}  // namespace dibujo
+
+void ListOfPoints::DrawStep(Graphics& g, Color color) const
+{
+    Dibujar(g, color, [this](auto& lineas) { dibujo::AnadirPasos(*this, lineas); });
 }
 
 void ListOfPoints::DrawPoints(Graphics& g) const
 {
-    for (const _myPoint& p : lista)
-        g.FillEllipse(Color::Black(), p.punto.x(), p.punto.y(), p.r, p.r);
+    std::vector<RectanguloReal> puntos;
+    dibujo::AnadirPuntos(*this, puntos);
+    if (!puntos.empty())
+        g.FillEllipses(Color::Black(), puntos);
 }
 
 void ListOfPoints::DrawSegment(Graphics& g, Color color) const
@@ -70,22 +114,10 @@ void ListOfPoints::DrawSegment(Graphics& g, Color color) const
 
 void ListOfPoints::DrawSegment(Graphics& g, Color color, bool control) const
 {
-    const int n = Count();
-    if (n <= 0)
-        return;
-    const Enteros e(*this);
-    for (int i = 0; i + 1 < n; ++i) {
-        if (!control || e.xs[i] == e.xs[i + 1] || e.ys[i] == e.ys[i + 1])
-            e.Linea(g, color, i, i + 1);
-    }
+    Dibujar(g, color, [this, control](auto& lineas) { dibujo::AnadirPoligonal(*this, control, lineas); });
 }
 
 void ListOfPoints::DrawClosedSegment(Graphics& g, Color color) const
 {
-    const int n = Count();
-    if (n <= 0)
-        return;
-    const Enteros e(*this);
-    for (int i = 0; i < n; ++i)
-        e.Linea(g, color, i, (i + 1) % n);
+    Dibujar(g, color, [this](auto& lineas) { dibujo::AnadirCerrada(*this, lineas); });
 }

@@ -12,6 +12,7 @@
 class QPainter;
 
 #include "ui/drawing/Graphics.h"
+#include "ui/platform/CacheDePintura.h"
 #include "geometry/Points.h"
 
 namespace ui {
@@ -54,6 +55,9 @@ protected:
 
 private:
     void Pintar(QPainter& painter);
+
+    // The dots and lines of the last paints, already rasterised.
+    CacheDePintura cache_;
 };
 
 }  // namespace ui

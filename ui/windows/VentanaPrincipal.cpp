@@ -14,6 +14,7 @@
 #include "geometry/ListOfDirections.h"
 #include "ui/platform/Manual.h"
 #include "ui/platform/QPainterGraphics.h"
+#include "ui/drawing/ListOfPointsDrawing.h"
 
 namespace TrelkPrototipo {
 
@@ -477,36 +478,49 @@ void VentanaPrincipal::panelDibujo_Paint(Graphics& g)
 void VentanaPrincipal::DibujarContenido(Graphics& g)
 {
     if (!modo_triangulacion) {
+        // Each hull, then the points once: they are opaque and drawn without
+        // antialiasing, so the last drawing of them covers every earlier one
+        // and the points lie on top of every hull.
         auto dibujar = [this, &g](const ListOfPoints& r, Color c, bool soloEjes) {
-            if (r.Count() > 0) {
-                if (paso_a_paso)
-                    r.DrawStep(g, c);
-                else if (soloEjes)
-                    r.DrawSegment(g, c, true);
-                else
-                    r.DrawSegment(g, c);
-            }
-            lop->DrawPoints(g);
+            if (r.Count() == 0)
+                return;
+            if (paso_a_paso)
+                r.DrawStep(g, c);
+            else
+                r.DrawSegment(g, c, soloEjes);
         };
         dibujar(resultado_ortogonal, color_ortogonal, true);
         dibujar(resultado_seleccion, color_seleccion, false);
         dibujar(resultado_todas, color_todas, false);
+        lop->DrawPoints(g);
         return;
     }
 
+    // Every triangle's points, then every hull of a kind, each in one batch.
+    std::vector<RectanguloReal> puntos;
     if (modo_delaunay) {
-        if (lop_triangulacion.Count() > 0)
-            lop_triangulacion.DrawPoints(g);
+        dibujo::AnadirPuntos(lop_triangulacion, puntos);
     } else {
         for (const auto& t : triangulos)
-            t->DrawPoints(g);
+            dibujo::AnadirPuntos(*t, puntos);
     }
-    for (const ListOfPoints& r : resultado_t_todas)
-        r.DrawClosedSegment(g, color_todas);
-    for (const ListOfPoints& r : resultado_t_ortogonal)
-        r.DrawSegment(g, color_ortogonal);
-    for (const ListOfPoints& r : resultado_t_seleccion)
-        r.DrawSegment(g, color_seleccion);
+    if (!puntos.empty())
+        g.FillEllipses(Color::Black(), puntos);
+    std::vector<LineaEntera> lineas;
+    auto hulls = [&g, &lineas](const std::vector<ListOfPoints>& resultados, Color c, bool cerradas) {
+        lineas.clear();
+        for (const ListOfPoints& r : resultados) {
+            if (cerradas)
+                dibujo::AnadirCerrada(r, lineas);
+            else
+                dibujo::AnadirPoligonal(r, false, lineas);
+        }
+        if (!lineas.empty())
+            g.DrawLines(c, lineas);
+    };
+    hulls(resultado_t_todas, color_todas, true);
+    hulls(resultado_t_ortogonal, color_ortogonal, false);
+    hulls(resultado_t_seleccion, color_seleccion, false);
 }
 
 // The picture is the panel's own drawing rendered into a bitmap of the

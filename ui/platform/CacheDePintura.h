@@ -1,0 +1,146 @@
+#pragma once
+// Dots and lines already rasterised, kept across the repaints of one panel.
+//
+// Filling a dot as a path, or stroking a line, costs the painter far more
+// than copying the few pixels it covers, and a panel repaints the same
+// batches again and again. A batch here is drawn in one opaque colour with
+// antialiasing off, so what it leaves on the panel is its colour on the union
+// of the pixels of its items, whatever their order. Its items are set into a
+// layer, which is then composed onto the panel: the common ones as stamps,
+// each shape (a dot's size at a whole-pixel position, a line's run and rise)
+// rasterised once by the painter itself; the others painted into the layer
+// by the painter exactly as onto the panel. A batch equal to the one drawn
+// last time at the same place of the paint, in the same frame, composes its
+// layer again; one that only grew adds its new items to it.
+//
+// Only the panel's own drawing frame (y up, moved by whole pixels) on the
+// raster painter is handled. An item that the layer might not reproduce pixel
+// for pixel is handed back to be drawn on its own.
+#include <QImage>
+#include <QRect>
+#include <QRgb>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/drawing/Graphics.h"
+
+class QPainter;
+
+namespace ui {
+
+class CacheDePintura {
+public:
+    // Each draws batch number `lote` of the paint (counted from 0) in the
+    // opaque colour `color` and returns true, leaving in `aparte` the indices
+    // of the items the caller must still draw one by one; or draws nothing
+    // and returns false when the painter's state is not one it handles.
+    bool Elipses(QPainter& painter, int lote, QRgb color, std::span<const RectanguloReal> elipses,
+                 std::vector<int>& aparte);
+    bool Lineas(QPainter& painter, int lote, QRgb color, std::span<const LineaEntera> lineas,
+                std::vector<int>& aparte);
+
+    // Where the painter puts what it draws: the translations of its world
+    // and device transforms, and the sizes of its surface (logical pixels)
+    // and of its device.
+    struct Marco {
+        int mundoX = 0, mundoY = 0;
+        int dispositivoX = 0, dispositivoY = 0;
+        int ancho = 0, alto = 0;
+        int anchoDispositivo = 0, altoDispositivo = 0;
+
+        bool operator==(const Marco&) const = default;
+        // The layer is then a twin of the device: painting onto it is the
+        // very same computation as painting onto the device.
+        bool Gemelo() const
+        {
+            return mundoX == dispositivoX && mundoY == dispositivoY && ancho == anchoDispositivo &&
+                   alto == altoDispositivo;
+        }
+    };
+
+    // The shape of a stamp.
+    struct Clave {
+        std::uint64_t valor = 0;
+        bool operator==(const Clave&) const = default;
+    };
+
+    // What becomes of one item: nothing (it cannot show), drawn on its own,
+    // stamped with shape `clave` at the logical pixel (x, y), or painted into
+    // the layer, where it touches no pixel outside `area`.
+    struct Clasificacion {
+        enum class Tipo { Nada, Aparte, Sello, Capa } tipo = Tipo::Nada;
+        Clave clave;
+        int x = 0, y = 0;
+        QRect area;
+    };
+
+    // A cell of the image on which stamps are rasterised: its size, and
+    // where the stamp's anchor falls inside it.
+    struct Celda {
+        int ancho = 0, alto = 0, x = 0, y = 0;
+    };
+
+private:
+    enum class Tipo { Elipses, Lineas };
+
+    struct HashClave {
+        std::size_t operator()(const Clave& c) const noexcept;
+    };
+    using Sellos = std::unordered_map<Clave, int, HashClave>;
+
+    struct Pixel {
+        std::int16_t x, y;
+    };
+    struct Sello {
+        std::uint32_t inicio = 0, cuenta = 0;  // into pixeles_
+        int minX = 0, minY = 0, maxX = -1, maxY = -1;
+    };
+
+    struct Capa {
+        Tipo tipo = Tipo::Elipses;
+        QRgb color = 0;
+        Marco marco;
+        std::vector<std::byte> datos;  // the items the layer holds, as they came
+        std::size_t elementos = 0;
+        QImage imagen;                 // the batch's pixels, transparent elsewhere
+        QRect ocupado;
+        std::vector<int> aparte;
+    };
+
+    // One item to stamp: its stamp, or while that is being made -1 - its
+    // place among the shapes still to rasterise; and its anchor.
+    struct Destino {
+        int sello;
+        int x, y;
+    };
+
+    // What tells the two kinds of item apart.
+    struct Forma {
+        std::function<Clasificacion(std::size_t, const Marco&)> clasificar;
+        std::function<Celda(const Clave&)> celda;
+        // Draws the stamp of a shape with its anchor at (x, y) of the image.
+        std::function<void(QPainter&, const Clave&, int, int)> sello;
+        // Draws an item as it is, in the colour, with the world transform set.
+        std::function<void(QPainter&, std::size_t, QRgb)> item;
+    };
+
+    bool Pintar(QPainter& painter, Tipo tipo, int lote, QRgb color, std::span<const std::byte> datos,
+                std::size_t elementos, Sellos& sellos, std::vector<int>& aparte, const Forma& forma);
+    std::vector<int> Rasterizar(std::span<const Clave> claves, const Forma& forma);
+    void Estampar(Capa& capa, std::span<const Destino> destinos) const;
+    void LimitarSellos();
+    Capa& CapaDe(int lote);
+
+    std::vector<Capa> capas_;
+    std::vector<Sello> sellos_;
+    std::vector<Pixel> pixeles_;
+    Sellos sellosElipse_;
+    Sellos sellosLinea_;
+};
+
+}  // namespace ui
