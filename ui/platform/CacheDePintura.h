@@ -7,11 +7,11 @@
 // antialiasing off, so what it leaves on the panel is its colour on the union
 // of the pixels of its items, whatever their order. Its items are set into a
 // layer, which is then composed onto the panel: the common ones as stamps,
-// each shape (a dot's size at a whole-pixel position, a line's run and rise)
-// rasterised once by the painter itself; the others painted into the layer
-// by the painter exactly as onto the panel. A batch equal to the one drawn
-// last time at the same place of the paint, in the same frame, composes its
-// layer again; one that only grew adds its new items to it.
+// each shape (a dot's size at a whole-pixel position, a short line's run and
+// rise) rasterised once by the painter itself; the others painted into the
+// layer by the painter exactly as onto the panel. A batch equal to the one
+// drawn last time at the same place of the paint, in the same frame,
+// composes its layer again; one that only grew adds its new items to it.
 //
 // Only the panel's own drawing frame (y up, moved by whole pixels) on the
 // raster painter is handled. An item that the layer might not reproduce pixel
@@ -22,9 +22,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "ui/drawing/Graphics.h"
@@ -63,18 +61,12 @@ public:
         }
     };
 
-    // The shape of a stamp.
-    struct Clave {
-        std::uint64_t valor = 0;
-        bool operator==(const Clave&) const = default;
-    };
-
     // What becomes of one item: nothing (it cannot show), drawn on its own,
-    // stamped with shape `clave` at the logical pixel (x, y), or painted into
-    // the layer, where it touches no pixel outside `area`.
+    // stamped with shape number `forma` at the logical pixel (x, y), or
+    // painted into the layer, where it touches no pixel outside `area`.
     struct Clasificacion {
         enum class Tipo { Nada, Aparte, Sello, Capa } tipo = Tipo::Nada;
-        Clave clave;
+        int forma = 0;
         int x = 0, y = 0;
         QRect area;
     };
@@ -87,11 +79,6 @@ public:
 
 private:
     enum class Tipo { Elipses, Lineas };
-
-    struct HashClave {
-        std::size_t operator()(const Clave& c) const noexcept;
-    };
-    using Sellos = std::unordered_map<Clave, int, HashClave>;
 
     struct Pixel {
         std::int16_t x, y;
@@ -112,35 +99,30 @@ private:
         std::vector<int> aparte;
     };
 
-    // One item to stamp: its stamp, or while that is being made -1 - its
-    // place among the shapes still to rasterise; and its anchor.
+    // One item to stamp: its shape, and its anchor.
     struct Destino {
-        int sello;
+        int forma;
         int x, y;
     };
 
-    // What tells the two kinds of item apart.
-    struct Forma {
-        std::function<Clasificacion(std::size_t, const Marco&)> clasificar;
-        std::function<Celda(const Clave&)> celda;
-        // Draws the stamp of a shape with its anchor at (x, y) of the image.
-        std::function<void(QPainter&, const Clave&, int, int)> sello;
-        // Draws an item as it is, in the colour, with the world transform set.
-        std::function<void(QPainter&, std::size_t, QRgb)> item;
-    };
-
-    bool Pintar(QPainter& painter, Tipo tipo, int lote, QRgb color, std::span<const std::byte> datos,
-                std::size_t elementos, Sellos& sellos, std::vector<int>& aparte, const Forma& forma);
-    std::vector<int> Rasterizar(std::span<const Clave> claves, const Forma& forma);
-    void Estampar(Capa& capa, std::span<const Destino> destinos) const;
-    void LimitarSellos();
+    template <typename Forma>
+    bool Pintar(QPainter& painter, Tipo tipo, int lote, QRgb color, std::span<const typename Forma::Item> items,
+                std::vector<int>& sellos, std::vector<int>& aparte);
+    template <typename Forma>
+    void Rasterizar(std::span<const int> formas, std::vector<int>& sellos);
+    void Estampar(Capa& capa, std::span<const Destino> destinos, std::span<const int> sellos) const;
+    static bool Componer(QPainter& painter, const Capa& capa, std::vector<int>& aparte);
     Capa& CapaDe(int lote);
 
     std::vector<Capa> capas_;
     std::vector<Sello> sellos_;
     std::vector<Pixel> pixeles_;
-    Sellos sellosElipse_;
-    Sellos sellosLinea_;
+    // The stamp of each shape, -1 until it is made.
+    std::vector<int> sellosElipse_;
+    std::vector<int> sellosLinea_;
+    // The items of the batch being stamped, kept to spare a new array at
+    // every paint.
+    std::vector<Destino> destinos_;
 };
 
 }  // namespace ui

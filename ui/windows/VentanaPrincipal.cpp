@@ -497,24 +497,27 @@ void VentanaPrincipal::DibujarContenido(Graphics& g)
     }
 
     // Every triangle's points, then every hull of a kind, each in one batch.
-    std::vector<RectanguloReal> puntos;
+    // The batches of a large triangulation run to tens of megabytes: their
+    // arrays are kept from one paint to the next, as fresh memory for them at
+    // every paint would cost more than the drawing itself.
+    static std::vector<RectanguloReal> puntos;
+    static std::vector<LineaEntera> lineas;
+    puntos.clear();
     if (modo_delaunay) {
         dibujo::AnadirPuntos(lop_triangulacion, puntos);
     } else {
+        puntos.reserve(3 * triangulos.size());
         for (const auto& t : triangulos)
             dibujo::AnadirPuntos(*t, puntos);
     }
     if (!puntos.empty())
         g.FillEllipses(Color::Black(), puntos);
-    std::vector<LineaEntera> lineas;
-    auto hulls = [&g, &lineas](const std::vector<ListOfPoints>& resultados, Color c, bool cerradas) {
+    auto hulls = [&g](const std::vector<ListOfPoints>& resultados, Color c, bool cerradas) {
         lineas.clear();
-        for (const ListOfPoints& r : resultados) {
-            if (cerradas)
-                dibujo::AnadirCerrada(r, lineas);
-            else
-                dibujo::AnadirPoligonal(r, false, lineas);
-        }
+        if (cerradas)
+            dibujo::AnadirCerradas(resultados, lineas);
+        else
+            dibujo::AnadirPoligonales(resultados, lineas);
         if (!lineas.empty())
             g.DrawLines(c, lineas);
     };
