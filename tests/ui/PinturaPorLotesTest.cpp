@@ -263,6 +263,7 @@ TEST(CacheDePintura, NeverShowsAStaleLayer)
         Color colorLineas;
         bool lineasPrimero;
         bool lineasDebajo;  // other lines under everything
+        bool sinLineas = false;
     };
     const Matrix marco = Matrix::MarcoDibujo(150);
     const Matrix desplazado{1, 0, 0, -1, 3, 147};
@@ -270,14 +271,18 @@ TEST(CacheDePintura, NeverShowsAStaleLayer)
         {"first", {200, 150}, marco, &a, Color::Red(), false, false},
         {"again", {200, 150}, marco, &a, Color::Red(), false, false},
         {"other lines under it", {200, 150}, marco, &a, Color::Red(), false, true},
-        {"grown", {200, 150}, marco, &crecida, Color::Red(), false, false},
         {"one dot moved", {200, 150}, marco, &movida, Color::Red(), false, false},
+        {"grown, but not from what was drawn", {200, 150}, marco, &crecida, Color::Red(), false, false},
+        {"fewer again", {200, 150}, marco, &a, Color::Red(), false, false},
+        {"grown", {200, 150}, marco, &crecida, Color::Red(), false, false},
         {"shrunk", {200, 150}, marco, &menguada, Color::Red(), false, false},
         {"larger panel", {230, 170}, marco, &menguada, Color::Red(), false, false},
         {"smaller panel", {190, 140}, marco, &menguada, Color::Red(), false, false},
         {"frame moved", {200, 150}, desplazado, &menguada, Color::Red(), false, false},
         {"other colour", {200, 150}, marco, &menguada, Color::Blue(), false, false},
         {"batches swapped", {200, 150}, marco, &menguada, Color::Blue(), true, false},
+        {"dots only", {200, 150}, marco, &menguada, Color::Blue(), true, false, true},
+        {"lines again", {200, 150}, marco, &menguada, Color::Blue(), true, false},
         {"back to the first", {200, 150}, marco, &a, Color::Red(), false, false},
     };
     ui::CacheDePintura cache;
@@ -288,10 +293,10 @@ TEST(CacheDePintura, NeverShowsAStaleLayer)
             if (e.lineasDebajo)
                 for (int i = 0; i < 30; ++i)
                     g.DrawLine(Color::Green(), 0, i * 5, 199, 149 - i * 5);
-            if (e.lineasPrimero)
+            if (e.lineasPrimero && !e.sinLineas)
                 g.DrawLines(e.colorLineas, lin);
             g.FillEllipses(Color::Black(), *e.dots);
-            if (!e.lineasPrimero)
+            if (!e.lineasPrimero && !e.sinLineas)
                 g.DrawLines(e.colorLineas, lin);
         };
         EXPECT_TRUE(PixelesIguales(porLotes(e.panel, pintura, &cache), porPunto(e.panel, pintura)));

@@ -222,6 +222,12 @@ bool CacheDePintura::Lineas(QPainter& painter, int lote, QRgb color, std::span<c
     return Pintar<FormaLinea>(painter, Tipo::Lineas, lote, color, lineas, sellosLinea_, aparte);
 }
 
+void CacheDePintura::Conservar(int lotes)
+{
+    if (lotes >= 0 && std::size_t(lotes) < capas_.size())
+        capas_.resize(std::size_t(lotes));
+}
+
 CacheDePintura::Capa& CacheDePintura::CapaDe(int lote)
 {
     if (capas_.size() <= std::size_t(lote))
@@ -257,16 +263,9 @@ bool CacheDePintura::Pintar(QPainter& painter, Tipo tipo, int lote, QRgb color,
         capa.datos.clear();
         capa.elementos = 0;
         capa.aparte.clear();
-        if (capa.imagen.size() != QSize(marco->ancho, marco->alto)) {
+        if (capa.imagen.size() != QSize(marco->ancho, marco->alto))
             capa.imagen = QImage(marco->ancho, marco->alto, QImage::Format_ARGB32_Premultiplied);
-            capa.imagen.fill(0);
-        } else {
-            // Only what the last batch drew is not transparent already.
-            const QRect& o = capa.ocupado;
-            for (int y = o.top(); y <= o.bottom(); ++y)
-                std::memset(capa.imagen.scanLine(y) + std::size_t(o.left()) * sizeof(QRgb), 0,
-                            std::size_t(o.width()) * sizeof(QRgb));
-        }
+        capa.imagen.fill(0);
         capa.ocupado = QRect();
     }
     if (desde == items.size())
@@ -276,35 +275,51 @@ bool CacheDePintura::Pintar(QPainter& painter, Tipo tipo, int lote, QRgb color,
                       datos.end());
     capa.elementos = items.size();
 
-    std::vector<Destino>& destinos = destinos_;
-    destinos.clear();
+    // An item is stamped as soon as its shape's stamp is there; those whose
+    // shape is new wait, in runs of bounded length, for the shapes new in
+    // the run to be rasterised.
+    constexpr std::size_t kTanda = 4096;
+    Estampador estampador(capa, sellos_, pixeles_);
+    std::vector<Destino>& esperan = destinos_;
     std::vector<int> nuevas;
     std::vector<std::size_t> enCapa;
     QRect areaCapa;
-    for (std::size_t i = desde; i < items.size(); ++i) {
-        const Clasificacion c = Forma::Clasificar(items[i], *marco);
-        switch (c.tipo) {
-        case Clasificacion::Tipo::Nada:
-            break;
-        case Clasificacion::Tipo::Aparte:
-            capa.aparte.push_back(int(i));
-            break;
-        case Clasificacion::Tipo::Capa:
-            enCapa.push_back(i);
-            areaCapa |= c.area;
-            break;
-        case Clasificacion::Tipo::Sello:
-            if (sellos[std::size_t(c.forma)] == -1) {
-                sellos[std::size_t(c.forma)] = -2;
-                nuevas.push_back(c.forma);
+    for (std::size_t inicio = desde; inicio < items.size(); inicio += kTanda) {
+        esperan.clear();
+        nuevas.clear();
+        for (std::size_t i = inicio; i < std::min(items.size(), inicio + kTanda); ++i) {
+            const Clasificacion c = Forma::Clasificar(items[i], *marco);
+            switch (c.tipo) {
+            case Clasificacion::Tipo::Nada:
+                break;
+            case Clasificacion::Tipo::Aparte:
+                capa.aparte.push_back(int(i));
+                break;
+            case Clasificacion::Tipo::Capa:
+                enCapa.push_back(i);
+                areaCapa |= c.area;
+                break;
+            case Clasificacion::Tipo::Sello: {
+                int& sello = sellos[std::size_t(c.forma)];
+                if (sello >= 0) {
+                    estampador.Estampar(sello, c.x, c.y);
+                    break;
+                }
+                if (sello == -1) {
+                    sello = -2;
+                    nuevas.push_back(c.forma);
+                }
+                esperan.push_back({c.forma, c.x, c.y});
+                break;
             }
-            destinos.push_back({c.forma, c.x, c.y});
-            break;
+            }
         }
+        if (!nuevas.empty())
+            Rasterizar<Forma>(nuevas, sellos);
+        for (const Destino& d : esperan)
+            estampador.Estampar(sellos[std::size_t(d.forma)], d.x, d.y);
     }
-    if (!nuevas.empty())
-        Rasterizar<Forma>(nuevas, sellos);
-    Estampar(capa, destinos, sellos);
+    estampador.Terminar();
     if (!enCapa.empty()) {
         QPainter p(&capa.imagen);
         p.setRenderHint(QPainter::Antialiasing, false);
@@ -402,41 +417,52 @@ void CacheDePintura::Rasterizar(std::span<const int> formas, std::vector<int>& s
     }
 }
 
-void CacheDePintura::Estampar(Capa& capa, std::span<const Destino> destinos, std::span<const int> sellos) const
+CacheDePintura::Estampador::Estampador(Capa& capa, const std::vector<Sello>& sellos,
+                                      const std::vector<Pixel>& pixeles)
+    : capa_(capa),
+      sellos_(sellos),
+      pixeles_(pixeles),
+      bits_(reinterpret_cast<QRgb*>(capa.imagen.bits())),
+      paso_(capa.imagen.bytesPerLine() / qsizetype(sizeof(QRgb))),
+      ancho_(capa.imagen.width()),
+      alto_(capa.imagen.height()),
+      color_(capa.color),
+      minX_(ancho_),
+      minY_(alto_)
 {
-    QImage& imagen = capa.imagen;
-    const int ancho = imagen.width(), alto = imagen.height();
-    QRgb* bits = reinterpret_cast<QRgb*>(imagen.bits());
-    const qsizetype paso = imagen.bytesPerLine() / qsizetype(sizeof(QRgb));
-    const QRgb color = capa.color;
-    int minX = ancho, minY = alto, maxX = -1, maxY = -1;
-    for (const Destino& d : destinos) {
-        const Sello& s = sellos_[std::size_t(sellos[std::size_t(d.forma)])];
-        if (s.cuenta == 0)
-            continue;
-        const int x0 = d.x + s.minX, x1 = d.x + s.maxX, y0 = d.y + s.minY, y1 = d.y + s.maxY;
-        if (x1 < 0 || y1 < 0 || x0 >= ancho || y0 >= alto)
-            continue;
-        const Pixel* p = pixeles_.data() + s.inicio;
-        const Pixel* fin = p + s.cuenta;
-        if (x0 >= 0 && y0 >= 0 && x1 < ancho && y1 < alto) {
-            QRgb* base = bits + qsizetype(d.y) * paso + d.x;
-            for (; p != fin; ++p)
-                base[qsizetype(p->y) * paso + p->x] = color;
-        } else {
-            for (; p != fin; ++p) {
-                const int x = d.x + p->x, y = d.y + p->y;
-                if (x >= 0 && y >= 0 && x < ancho && y < alto)
-                    bits[qsizetype(y) * paso + x] = color;
-            }
+}
+
+void CacheDePintura::Estampador::Estampar(int sello, int x, int y)
+{
+    const Sello& s = sellos_[std::size_t(sello)];
+    if (s.cuenta == 0)
+        return;
+    const int x0 = x + s.minX, x1 = x + s.maxX, y0 = y + s.minY, y1 = y + s.maxY;
+    if (x1 < 0 || y1 < 0 || x0 >= ancho_ || y0 >= alto_)
+        return;
+    const Pixel* p = pixeles_.data() + s.inicio;
+    const Pixel* fin = p + s.cuenta;
+    if (x0 >= 0 && y0 >= 0 && x1 < ancho_ && y1 < alto_) {
+        QRgb* base = bits_ + qsizetype(y) * paso_ + x;
+        for (; p != fin; ++p)
+            base[qsizetype(p->y) * paso_ + p->x] = color_;
+    } else {
+        for (; p != fin; ++p) {
+            const int px = x + p->x, py = y + p->y;
+            if (px >= 0 && py >= 0 && px < ancho_ && py < alto_)
+                bits_[qsizetype(py) * paso_ + px] = color_;
         }
-        minX = std::min(minX, std::max(x0, 0));
-        minY = std::min(minY, std::max(y0, 0));
-        maxX = std::max(maxX, std::min(x1, ancho - 1));
-        maxY = std::max(maxY, std::min(y1, alto - 1));
     }
-    if (maxX >= minX && maxY >= minY)
-        capa.ocupado |= QRect(QPoint(minX, minY), QPoint(maxX, maxY));
+    minX_ = std::min(minX_, std::max(x0, 0));
+    minY_ = std::min(minY_, std::max(y0, 0));
+    maxX_ = std::max(maxX_, std::min(x1, ancho_ - 1));
+    maxY_ = std::max(maxY_, std::min(y1, alto_ - 1));
+}
+
+void CacheDePintura::Estampador::Terminar()
+{
+    if (maxX_ >= minX_ && maxY_ >= minY_)
+        capa_.ocupado |= QRect(QPoint(minX_, minY_), QPoint(maxX_, maxY_));
 }
 
 }  // namespace ui

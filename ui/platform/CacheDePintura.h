@@ -41,6 +41,9 @@ public:
                  std::vector<int>& aparte);
     bool Lineas(QPainter& painter, int lote, QRgb color, std::span<const LineaEntera> lineas,
                 std::vector<int>& aparte);
+    // At the end of a paint that drew `lotes` batches: the layers of later
+    // batches are let go.
+    void Conservar(int lotes);
 
     // Where the painter puts what it draws: the translations of its world
     // and device transforms, and the sizes of its surface (logical pixels)
@@ -105,12 +108,31 @@ private:
         int x, y;
     };
 
+    // Sets stamps into a layer in the layer's colour, and the area they
+    // cover into the layer's at the end.
+    class Estampador {
+    public:
+        Estampador(Capa& capa, const std::vector<Sello>& sellos, const std::vector<Pixel>& pixeles);
+        // Stamp number `sello` with its anchor at the logical pixel (x, y).
+        void Estampar(int sello, int x, int y);
+        void Terminar();
+
+    private:
+        Capa& capa_;
+        const std::vector<Sello>& sellos_;
+        const std::vector<Pixel>& pixeles_;
+        QRgb* bits_;
+        qsizetype paso_;
+        int ancho_, alto_;
+        QRgb color_;
+        int minX_, minY_, maxX_ = -1, maxY_ = -1;
+    };
+
     template <typename Forma>
     bool Pintar(QPainter& painter, Tipo tipo, int lote, QRgb color, std::span<const typename Forma::Item> items,
                 std::vector<int>& sellos, std::vector<int>& aparte);
     template <typename Forma>
     void Rasterizar(std::span<const int> formas, std::vector<int>& sellos);
-    void Estampar(Capa& capa, std::span<const Destino> destinos, std::span<const int> sellos) const;
     static bool Componer(QPainter& painter, const Capa& capa, std::vector<int>& aparte);
     Capa& CapaDe(int lote);
 
@@ -120,8 +142,8 @@ private:
     // The stamp of each shape, -1 until it is made.
     std::vector<int> sellosElipse_;
     std::vector<int> sellosLinea_;
-    // The items of the batch being stamped, kept to spare a new array at
-    // every paint.
+    // The items waiting for their stamps, kept to spare a new array at every
+    // batch.
     std::vector<Destino> destinos_;
 };
 

@@ -46,7 +46,10 @@ QPainterGraphics::QPainterGraphics(QPainter& painter, CacheDePintura* cache) : p
     }
 }
 
-QPainterGraphics::~QPainterGraphics() = default;
+QPainterGraphics::~QPainterGraphics()
+{
+    cache_->Conservar(lotes_);
+}
 
 void QPainterGraphics::SetTransform(const Matrix& m)
 {

@@ -497,12 +497,7 @@ void VentanaPrincipal::DibujarContenido(Graphics& g)
     }
 
     // Every triangle's points, then every hull of a kind, each in one batch.
-    // The batches of a large triangulation run to tens of megabytes: their
-    // arrays are kept from one paint to the next, as fresh memory for them at
-    // every paint would cost more than the drawing itself.
-    static std::vector<RectanguloReal> puntos;
-    static std::vector<LineaEntera> lineas;
-    puntos.clear();
+    std::vector<RectanguloReal> puntos;
     if (modo_delaunay) {
         dibujo::AnadirPuntos(lop_triangulacion, puntos);
     } else {
@@ -513,7 +508,7 @@ void VentanaPrincipal::DibujarContenido(Graphics& g)
     if (!puntos.empty())
         g.FillEllipses(Color::Black(), puntos);
     auto hulls = [&g](const std::vector<ListOfPoints>& resultados, Color c, bool cerradas) {
-        lineas.clear();
+        std::vector<LineaEntera> lineas;
         if (cerradas)
             dibujo::AnadirCerradas(resultados, lineas);
         else
