@@ -1,5 +1,6 @@
 #include "ui/platform/AzimelControl.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -214,6 +215,19 @@ void AzimelControl::QuitarTodos()
 {
     lista_angulos.clear();
     Actualizar(-1);
+}
+
+void AzimelControl::keyPressEvent(QKeyEvent* event)
+{
+    const bool intro = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* foco = focusWidget();
+    if (intro && foco && (foco == &campoAngulo_ || campoAngulo_.isAncestorOf(foco))) {
+        // The field has already taken in what was typed.
+        AgregarAngulo(campoAngulo_.value());
+        event->accept();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void AzimelControl::Actualizar(int seleccionado)

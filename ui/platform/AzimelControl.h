@@ -73,6 +73,11 @@ public:
 
     QSize sizeHint() const override;
 
+protected:
+    // Return or Enter typed in the angle field adds that angle, as "Añadir"
+    // does, and goes no further.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void Actualizar(int seleccionado);
     void AlCambiarSeleccion();
