@@ -1,6 +1,8 @@
 #include "ui/platform/VentanaModal.h"
 
 #include <QKeyEvent>
+#include <QScreen>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -74,6 +76,31 @@ void VentanaModal::resizeEvent(QResizeEvent* e)
             r.moveTop(r.top() + dy);
         a.control->setGeometry(r);
     }
+}
+
+// Centred on the owner: Qt would centre the window by a guess of the frame
+// that the window manager adds, which is wrong where there is none. Both
+// windows get the same frame, so centring the client areas centres the
+// frames too.
+void VentanaModal::showEvent(QShowEvent* e)
+{
+    const bool colocar = !e->spontaneous() && !testAttribute(Qt::WA_Moved) && parentWidget();
+    QDialog::showEvent(e);
+    if (!colocar)
+        return;
+    const QWidget* owner = parentWidget()->window();
+    const QPoint marco = owner->geometry().topLeft() - owner->frameGeometry().topLeft();
+    const QSize exterior = size() + owner->frameGeometry().size() - owner->size();
+    const QPoint centro = owner->geometry().topLeft() + QPoint(owner->width() / 2, owner->height() / 2);
+    QPoint esquina = centro - QPoint(width() / 2, height() / 2) - marco;
+    // Whole on the owner's screen where it fits, its top-left corner first.
+    if (const QScreen* pantalla = owner->screen()) {
+        const QRect disponible = pantalla->availableGeometry();
+        esquina.setX(std::max(disponible.left(), std::min(esquina.x(), disponible.right() + 1 - exterior.width())));
+        esquina.setY(std::max(disponible.top(), std::min(esquina.y(), disponible.bottom() + 1 - exterior.height())));
+    }
+    move(esquina);
+    setAttribute(Qt::WA_Moved, false);
 }
 
 }  // namespace ui
