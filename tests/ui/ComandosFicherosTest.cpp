@@ -29,10 +29,14 @@ public:
     void RepintarPanel() override { ++repintados; }
 
     std::vector<std::unique_ptr<ListOfPoints>>& listaTriangulos() override { return triangulos; }
-    bool& modoTriangulacion() override { return modo_triangulacion; }
-    bool& modoDelaunay() override { return modo_delaunay; }
-    bool& flagFondo() override { return flag; }
-    void MarcarModoTriangulacion() override { ++marcas; }
+    bool EnModoDelaunay() const override { return modo_delaunay; }
+    void MostrarTriangulosDeFichero() override
+    {
+        modo_delaunay = false;
+        modo_triangulacion = true;
+        flag = true;
+        ++muestras;
+    }
     void TriangulacionDelaunay() override
     {
         ++recalculos;
@@ -40,7 +44,6 @@ public:
         for (const ListOfPoints& t : delaunay)
             triangulos.push_back(std::make_unique<ListOfPoints>(t));
     }
-    void InvalidarPanel() override { ++invalidaciones; }
 
     QWidget widget;
     ListOfPoints puntos;
@@ -51,9 +54,8 @@ public:
     bool flag = false;
     int limpiezas = 0;
     int repintados = 0;
-    int marcas = 0;
+    int muestras = 0;  // MostrarTriangulosDeFichero
     int recalculos = 0;
-    int invalidaciones = 0;
 };
 
 struct Punto {
@@ -324,7 +326,7 @@ TEST_F(ComandosFicheros, UnwritableTargetIsReportedAndChangesNothing)
                 EXPECT_EQ(m.icono, ui::Icono::Error);
             }
         EXPECT_EQ(Puntos(w.puntos), kMuestra);
-        EXPECT_EQ(w.repintados + w.limpiezas + w.invalidaciones + w.marcas, 0);
+        EXPECT_EQ(w.repintados + w.limpiezas + w.muestras, 0);
         EXPECT_TRUE(w.modo_triangulacion && w.modo_delaunay && !w.flag);
     }
     EXPECT_FALSE(QFile::exists(Ruta("no-existe")));
@@ -355,8 +357,7 @@ TEST_F(ComandosFicheros, ReadingTrianglesSwitchesToFileTriangulationMode)
     EXPECT_TRUE(v.modo_triangulacion);
     EXPECT_FALSE(v.modo_delaunay);
     EXPECT_TRUE(v.flag);
-    EXPECT_EQ(v.marcas, 1);
-    EXPECT_EQ(v.invalidaciones, 1);
+    EXPECT_EQ(v.muestras, 1);
     EXPECT_EQ(v.recalculos, 0);
 }
 
@@ -367,7 +368,7 @@ TEST_F(ComandosFicheros, EmptyTriangulationFileEmptiesTheListAndSwitchesMode)
     ui::LeerTriangulacion(v, QLocale::c());
     EXPECT_TRUE(v.triangulos.empty());
     EXPECT_TRUE(v.modo_triangulacion);
-    EXPECT_EQ(v.marcas, 1);
+    EXPECT_EQ(v.muestras, 1);
     EXPECT_TRUE(Mensajes().empty());
 }
 
@@ -405,7 +406,7 @@ TEST_F(ComandosFicheros, BadTriangulationLineStopsReadingAndKeepsEarlierTriangle
         EXPECT_FALSE(w.modo_triangulacion);
         EXPECT_TRUE(w.modo_delaunay);
         EXPECT_FALSE(w.flag);
-        EXPECT_EQ(w.marcas + w.invalidaciones, 0);
+        EXPECT_EQ(w.muestras, 0);
     }
 }
 
@@ -417,7 +418,7 @@ TEST_F(ComandosFicheros, MissingTriangulationFileChangesNothing)
     EsperarErrorDeFichero();
     EXPECT_EQ(v.triangulos.size(), 1u);
     EXPECT_FALSE(v.modo_triangulacion);
-    EXPECT_EQ(v.marcas + v.invalidaciones, 0);
+    EXPECT_EQ(v.muestras, 0);
 }
 
 TEST_F(ComandosFicheros, CancelledTriangulationDialogsChangeNothing)
@@ -473,7 +474,7 @@ TEST_P(DelaunayEnLocale, SavedTrianglesReadBackUnchanged)
     EXPECT_EQ(dlg_->mostrados[0].tipo, DialogoMostrado::Tipo::Guardar);
     EXPECT_EQ(dlg_->mostrados[0].filtro, QString::fromUtf8("Archivos de texto para triangulación (*.txt)"));
     EXPECT_EQ(Contenido(ruta), "100#180#110#150#130#220\r\n-40#0#1234567#7#3#-2000000\r\n");
-    EXPECT_EQ(v.repintados + v.invalidaciones + v.marcas, 0);
+    EXPECT_EQ(v.repintados + v.muestras, 0);
 
     VentanaFalsa otra;
     dlg_->ficheros = {ruta};
