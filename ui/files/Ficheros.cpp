@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,9 +54,14 @@ bool EscribirFichero(const QString& nombre, const QByteArray& contenido)
     // Never in place: writing straight into the target would leave it cut
     // short when the writing fails.
     fichero.setDirectWriteFallback(false);
-    if (!fichero.open(QIODevice::WriteOnly))
+    // Unbuffered, so that the write reports every byte that did not reach the
+    // file: QSaveFile does not see an error in the flush of its own buffer and
+    // would put a cut-short file in the target's place.
+    if (!fichero.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    if (fichero.write(contenido) != contenido.size()) {
+    // Some file systems (network ones, under a quota) report a failed write
+    // only when the data go to disk; one that cannot sync says EINVAL.
+    if (fichero.write(contenido) != contenido.size() || (::fsync(fichero.handle()) != 0 && errno != EINVAL)) {
         fichero.cancelWriting();
         return false;
     }
