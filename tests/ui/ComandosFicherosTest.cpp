@@ -18,10 +18,14 @@
 #include <sys/stat.h>
 
 #include "ui/files/ComandosFicheros.h"
-#include "tests/ui/support/DialogosGuionados.h"
+#include "tests/support/DialogosGuionados.h"
+#include "tests/support/Listas.h"
+#include "tests/support/Mensajes.h"
 
-using ui::test::ConDialogosGuionados;
-using ui::test::DialogoMostrado;
+using namespace ui::test;
+using prueba::listaConTamanos;
+using prueba::Punto;
+using prueba::puntosConTamanos;
 
 namespace {
 
@@ -85,35 +89,11 @@ public:
     int recalculos = 0;
 };
 
-struct Punto {
-    float x, y, r;
-    bool operator==(const Punto&) const = default;
-    friend void PrintTo(const Punto& p, std::ostream* os) { *os << '(' << p.x << ", " << p.y << ", " << p.r << ')'; }
-};
-
-std::vector<Punto> Puntos(const ListOfPoints& l)
-{
-    std::vector<Punto> v;
-    for (auto it = l.getIterator(); it != l.getEnd(); ++it)
-        v.push_back({it->punto.x(), it->punto.y(), it->r});
-    return v;
-}
-
-ListOfPoints Lista(const std::vector<Punto>& puntos)
-{
-    ListOfPoints l;
-    for (const Punto& p : puntos)
-        l.Add(p.x, p.y, p.r);
-    return l;
-}
-
 const std::vector<Punto> kMuestra = {
     {100, 180, 3}, {110, 150, 3}, {130, 220, 3}, {140, 240, 3}, {160, 210, 3}, {170, 130, 3},
     {180, 100, 3}, {190, 200, 3}, {210, 140, 3}, {250, 190, 3}, {260, 170, 3},
 };
 
-const QString kConversion = QString::fromUtf8("Error en la conversión");
-const QString kErrorFichero = QString::fromUtf8("Se produjo un error en el fichero de triangulación");
 
 class ComandosFicheros : public ::testing::Test {
 protected:
@@ -150,7 +130,7 @@ protected:
         const auto m = Mensajes();
         ASSERT_EQ(m.size(), 1u);
         EXPECT_EQ(m[0].texto, kErrorFichero);
-        EXPECT_EQ(m[0].titulo, "Error");
+        EXPECT_EQ(m[0].titulo, kTituloError);
         EXPECT_EQ(m[0].icono, ui::Icono::Error);
     }
 
@@ -166,13 +146,13 @@ class DistribucionEnLocale : public ComandosFicheros, public ::testing::WithPara
 TEST_P(DistribucionEnLocale, SamplePointsRoundTrip)
 {
     const QString ruta = Ruta("muestra.ch");
-    v.puntos = Lista(kMuestra);
+    v.puntos = listaConTamanos(kMuestra);
     dlg_->ficheros = {ruta};
     ui::GuardarDistribucion(v, GetParam());
 
     ASSERT_EQ(dlg_->mostrados.size(), 1u);
     EXPECT_EQ(dlg_->mostrados[0].tipo, DialogoMostrado::Tipo::Guardar);
-    EXPECT_EQ(dlg_->mostrados[0].filtro, "Archivos de cierre convexo (*.ch)");
+    EXPECT_EQ(dlg_->mostrados[0].filtro, kFiltroDistribucion);
     const QByteArray escrito = Contenido(ruta);
     EXPECT_TRUE(escrito.startsWith("100#180#3\r\n110#150#3\r\n"));
     EXPECT_TRUE(escrito.endsWith("\r\n260#170#3\r\n"));
@@ -184,11 +164,11 @@ TEST_P(DistribucionEnLocale, SamplePointsRoundTrip)
     otra.puntos.Add(1, 2, 5);
     dlg_->ficheros = {ruta};
     ui::CargarDistribucion(otra, GetParam());
-    EXPECT_EQ(Puntos(otra.puntos), kMuestra);
+    EXPECT_EQ(puntosConTamanos(otra.puntos), kMuestra);
     EXPECT_EQ(otra.limpiezas, 1);
     EXPECT_EQ(otra.repintados, 2);  // the clear, then the points read
     EXPECT_EQ(dlg_->mostrados.back().tipo, DialogoMostrado::Tipo::Abrir);
-    EXPECT_EQ(dlg_->mostrados.back().filtro, "Archivos de cierre convexo (*.ch)");
+    EXPECT_EQ(dlg_->mostrados.back().filtro, kFiltroDistribucion);
     EXPECT_TRUE(Mensajes().empty());
 }
 
@@ -196,7 +176,7 @@ TEST_P(DistribucionEnLocale, FractionalAndLargeNumbersRoundTrip)
 {
     const std::vector<Punto> puntos = {{0.5f, -1.25f, 2.5f}, {12345678.0f, 0.00001f, 3}, {-7, 1234567, 4}};
     const QString ruta = Ruta("decimales.ch");
-    v.puntos = Lista(puntos);
+    v.puntos = listaConTamanos(puntos);
     dlg_->ficheros = {ruta, ruta};
     ui::GuardarDistribucion(v, GetParam());
     const QString texto = QString::fromUtf8(Contenido(ruta));
@@ -204,7 +184,7 @@ TEST_P(DistribucionEnLocale, FractionalAndLargeNumbersRoundTrip)
     EXPECT_EQ(texto, "0" + d + "5#-1" + d + "25#2" + d + "5\r\n1" + d + "234568E+07#1E-05#3\r\n-7#1234567#4\r\n");
 
     ui::CargarDistribucion(v, GetParam());
-    EXPECT_EQ(Puntos(v.puntos), (std::vector<Punto>{{0.5f, -1.25f, 2.5f}, {12345680, 0.00001f, 3}, {-7, 1234567, 4}}));
+    EXPECT_EQ(puntosConTamanos(v.puntos), (std::vector<Punto>{{0.5f, -1.25f, 2.5f}, {12345680, 0.00001f, 3}, {-7, 1234567, 4}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, DistribucionEnLocale, ::testing::Values(QLocale::c(), kEs),
@@ -220,13 +200,13 @@ TEST_F(ComandosFicheros, EmptyPointListShowsNoDialogAndWritesNothing)
 
 TEST_F(ComandosFicheros, CancelledDialogsChangeNothing)
 {
-    v.puntos = Lista(kMuestra);
+    v.puntos = listaConTamanos(kMuestra);
     dlg_->ficheros = {"", ""};
     ui::GuardarDistribucion(v, QLocale::c());
     ui::CargarDistribucion(v, QLocale::c());
     EXPECT_EQ(dlg_->mostrados.size(), 2u);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
-    EXPECT_EQ(Puntos(v.puntos), kMuestra);
+    EXPECT_EQ(puntosConTamanos(v.puntos), kMuestra);
     EXPECT_EQ(v.limpiezas, 0);
     EXPECT_EQ(v.repintados, 0);
 }
@@ -259,10 +239,10 @@ TEST_F(ComandosFicheros, EachUnreadableLineReportedOnceAndSkipped)
         SCOPED_TRACE(caso.nombre);
         ConDialogosGuionados d;
         VentanaFalsa w;
-        w.puntos = Lista(kMuestra);
+        w.puntos = listaConTamanos(kMuestra);
         d->ficheros = {Escribir("caso.ch", caso.contenido)};
         ui::CargarDistribucion(w, QLocale::c());
-        EXPECT_EQ(Puntos(w.puntos), caso.puntos);
+        EXPECT_EQ(puntosConTamanos(w.puntos), caso.puntos);
         EXPECT_EQ(w.limpiezas, 1);
         EXPECT_EQ(w.repintados, 2);
         int mensajes = 0;
@@ -281,31 +261,31 @@ TEST_F(ComandosFicheros, EachUnreadableLineReportedOnceAndSkipped)
 TEST_F(ComandosFicheros, SpanishLocaleReadsDecimalCommaAndRefusesDecimalPoint)
 {
     // In Spanish '.' groups digits, so "1.5" is fifteen; a comma decimal is read.
-    v.puntos = Lista(kMuestra);
+    v.puntos = listaConTamanos(kMuestra);
     dlg_->ficheros = {Escribir("es.ch", "1,5#2,25#3\r\n1.5#1.000#3\r\n1,5#2#3,5.\r\n")};
     ui::CargarDistribucion(v, kEs);
-    EXPECT_EQ(Puntos(v.puntos), (std::vector<Punto>{{1.5f, 2.25f, 3}, {15, 1000, 3}}));
+    EXPECT_EQ(puntosConTamanos(v.puntos), (std::vector<Punto>{{1.5f, 2.25f, 3}, {15, 1000, 3}}));
     EXPECT_EQ(dlg_->textos(), std::vector<QString>{kConversion});
 }
 
 TEST_F(ComandosFicheros, MissingPointFileKeepsThePoints)
 {
-    v.puntos = Lista(kMuestra);
+    v.puntos = listaConTamanos(kMuestra);
     dlg_->ficheros = {Ruta("no-existe.ch")};
     ui::CargarDistribucion(v, QLocale::c());
     EsperarErrorDeFichero();
-    EXPECT_EQ(Puntos(v.puntos), kMuestra);
+    EXPECT_EQ(puntosConTamanos(v.puntos), kMuestra);
     EXPECT_EQ(v.limpiezas, 0);
     EXPECT_EQ(v.repintados, 0);
 }
 
 TEST_F(ComandosFicheros, DirectoryChosenAsPointFileKeepsThePoints)
 {
-    v.puntos = Lista(kMuestra);
+    v.puntos = listaConTamanos(kMuestra);
     dlg_->ficheros = {dir.path()};
     ui::CargarDistribucion(v, QLocale::c());
     EsperarErrorDeFichero();
-    EXPECT_EQ(Puntos(v.puntos), kMuestra);
+    EXPECT_EQ(puntosConTamanos(v.puntos), kMuestra);
     EXPECT_EQ(v.limpiezas, 0);
 }
 
@@ -319,7 +299,7 @@ TEST_F(ComandosFicheros, ReadOnlyFilesCanBeRead)
     ui::CargarDistribucion(v, QLocale::c());
     ui::LeerTriangulacion(v, QLocale::c());
     EXPECT_TRUE(Mensajes().empty());
-    EXPECT_EQ(Puntos(v.puntos), (std::vector<Punto>{{1, 2, 3}}));
+    EXPECT_EQ(puntosConTamanos(v.puntos), (std::vector<Punto>{{1, 2, 3}}));
     EXPECT_EQ(v.triangulos.size(), 1u);
 }
 
@@ -339,20 +319,20 @@ TEST_F(ComandosFicheros, UnwritableTargetIsReportedAndChangesNothing)
         SCOPED_TRACE(destino.toStdString());
         ConDialogosGuionados d;
         VentanaFalsa w;
-        w.puntos = Lista(kMuestra);
+        w.puntos = listaConTamanos(kMuestra);
         w.modo_triangulacion = true;
         w.modo_delaunay = true;
-        w.delaunay = {Lista({{1, 2, 3}, {5, 2, 3}, {3, 4, 3}})};
+        w.delaunay = {listaConTamanos({{1, 2, 3}, {5, 2, 3}, {3, 4, 3}})};
         d->ficheros = {destino, destino};
         ui::GuardarDistribucion(w, QLocale::c());
         ui::GuardarDelaunay(w, QLocale::c());
-        ASSERT_EQ(d->textos(), (std::vector<QString>{"No se pudo escribir el fichero", "No se pudo escribir el fichero"}));
+        ASSERT_EQ(d->textos(), (std::vector<QString>{kNoSeEscribio, kNoSeEscribio}));
         for (const DialogoMostrado& m : d->mostrados)
             if (m.tipo == DialogoMostrado::Tipo::Mensaje) {
-                EXPECT_EQ(m.titulo, "Error");
+                EXPECT_EQ(m.titulo, kTituloError);
                 EXPECT_EQ(m.icono, ui::Icono::Error);
             }
-        EXPECT_EQ(Puntos(w.puntos), kMuestra);
+        EXPECT_EQ(puntosConTamanos(w.puntos), kMuestra);
         EXPECT_EQ(w.repintados + w.limpiezas + w.muestras, 0);
         EXPECT_TRUE(w.modo_triangulacion && w.modo_delaunay && !w.flag);
     }
@@ -361,25 +341,18 @@ TEST_F(ComandosFicheros, UnwritableTargetIsReportedAndChangesNothing)
 
 // ---------------------------------------------------------- triangulation files
 
-std::vector<std::vector<Punto>> Triangulos(const VentanaFalsa& w)
-{
-    std::vector<std::vector<Punto>> t;
-    for (const auto& l : w.triangulos)
-        t.push_back(Puntos(*l));
-    return t;
-}
 
 TEST_F(ComandosFicheros, ReadingTrianglesSwitchesToFileTriangulationMode)
 {
-    v.triangulos.push_back(std::make_unique<ListOfPoints>(Lista({{9, 9, 3}})));
+    v.triangulos.push_back(std::make_unique<ListOfPoints>(listaConTamanos({{9, 9, 3}})));
     v.modo_delaunay = true;
     dlg_->ficheros = {Escribir("t.txt", "10#20#30#40#50#60\r\n -1 # +2 #3#4#5#6\r\n")};
     ui::LeerTriangulacion(v, QLocale::c());
 
     ASSERT_EQ(dlg_->mostrados.size(), 1u);
     EXPECT_EQ(dlg_->mostrados[0].tipo, DialogoMostrado::Tipo::Abrir);
-    EXPECT_EQ(dlg_->mostrados[0].filtro, "Archivos de texto (*.txt)");
-    EXPECT_EQ(Triangulos(v), (std::vector<std::vector<Punto>>{{{10, 20, 3}, {30, 40, 3}, {50, 60, 3}},
+    EXPECT_EQ(dlg_->mostrados[0].filtro, kFiltroTriangulacion);
+    EXPECT_EQ(puntosConTamanos(v.triangulos), (std::vector<std::vector<Punto>>{{{10, 20, 3}, {30, 40, 3}, {50, 60, 3}},
                                                               {{-1, 2, 3}, {3, 4, 3}, {5, 6, 3}}}));
     EXPECT_TRUE(v.modo_triangulacion);
     EXPECT_FALSE(v.modo_delaunay);
@@ -390,7 +363,7 @@ TEST_F(ComandosFicheros, ReadingTrianglesSwitchesToFileTriangulationMode)
 
 TEST_F(ComandosFicheros, EmptyTriangulationFileEmptiesTheListAndSwitchesMode)
 {
-    v.triangulos.push_back(std::make_unique<ListOfPoints>(Lista({{9, 9, 3}})));
+    v.triangulos.push_back(std::make_unique<ListOfPoints>(listaConTamanos({{9, 9, 3}})));
     dlg_->ficheros = {Escribir("vacio.txt", "")};
     ui::LeerTriangulacion(v, QLocale::c());
     EXPECT_TRUE(v.triangulos.empty());
@@ -403,7 +376,7 @@ TEST_F(ComandosFicheros, TriangleWithRepeatedVertexKeepsTwoPoints)
 {
     dlg_->ficheros = {Escribir("t.txt", "1#2#1#2#5#6\n")};
     ui::LeerTriangulacion(v, QLocale::c());
-    EXPECT_EQ(Triangulos(v), (std::vector<std::vector<Punto>>{{{1, 2, 3}, {5, 6, 3}}}));
+    EXPECT_EQ(puntosConTamanos(v.triangulos), (std::vector<std::vector<Punto>>{{{1, 2, 3}, {5, 6, 3}}}));
 }
 
 TEST_F(ComandosFicheros, BadTriangulationLineStopsReadingAndKeepsEarlierTriangles)
@@ -422,13 +395,13 @@ TEST_F(ComandosFicheros, BadTriangulationLineStopsReadingAndKeepsEarlierTriangle
         SCOPED_TRACE(mala);
         ConDialogosGuionados d;
         VentanaFalsa w;
-        w.triangulos.push_back(std::make_unique<ListOfPoints>(Lista({{9, 9, 3}})));
+        w.triangulos.push_back(std::make_unique<ListOfPoints>(listaConTamanos({{9, 9, 3}})));
         w.modo_delaunay = true;
         d->ficheros = {Escribir("mala.txt", QByteArray("1#2#3#4#5#6\r\n") + mala + "\r\n7#8#9#10#11#12\r\n")};
         ui::LeerTriangulacion(w, QLocale::c());
-        EXPECT_EQ(Triangulos(w), (std::vector<std::vector<Punto>>{{{1, 2, 3}, {3, 4, 3}, {5, 6, 3}}}));
+        EXPECT_EQ(puntosConTamanos(w.triangulos), (std::vector<std::vector<Punto>>{{{1, 2, 3}, {3, 4, 3}, {5, 6, 3}}}));
         ASSERT_EQ(d->textos(), std::vector<QString>{kErrorFichero});
-        EXPECT_EQ(d->mostrados.back().titulo, "Error");
+        EXPECT_EQ(d->mostrados.back().titulo, kTituloError);
         EXPECT_EQ(d->mostrados.back().icono, ui::Icono::Error);
         EXPECT_FALSE(w.modo_triangulacion);
         EXPECT_TRUE(w.modo_delaunay);
@@ -439,7 +412,7 @@ TEST_F(ComandosFicheros, BadTriangulationLineStopsReadingAndKeepsEarlierTriangle
 
 TEST_F(ComandosFicheros, MissingTriangulationFileChangesNothing)
 {
-    v.triangulos.push_back(std::make_unique<ListOfPoints>(Lista({{9, 9, 3}})));
+    v.triangulos.push_back(std::make_unique<ListOfPoints>(listaConTamanos({{9, 9, 3}})));
     dlg_->ficheros = {Ruta("no-existe.txt")};
     ui::LeerTriangulacion(v, QLocale::c());
     EsperarErrorDeFichero();
@@ -450,9 +423,9 @@ TEST_F(ComandosFicheros, MissingTriangulationFileChangesNothing)
 
 TEST_F(ComandosFicheros, CancelledTriangulationDialogsChangeNothing)
 {
-    v.triangulos.push_back(std::make_unique<ListOfPoints>(Lista({{9, 9, 3}})));
+    v.triangulos.push_back(std::make_unique<ListOfPoints>(listaConTamanos({{9, 9, 3}})));
     v.modo_delaunay = true;
-    v.delaunay = {Lista({{1, 2, 3}, {5, 2, 3}, {3, 4, 3}})};
+    v.delaunay = {listaConTamanos({{1, 2, 3}, {5, 2, 3}, {3, 4, 3}})};
     dlg_->ficheros = {"", ""};
     ui::LeerTriangulacion(v, QLocale::c());
     EXPECT_EQ(v.triangulos.size(), 1u);
@@ -465,7 +438,7 @@ TEST_F(ComandosFicheros, CancelledTriangulationDialogsChangeNothing)
 
 TEST_F(ComandosFicheros, DelaunayIsSavedOnlyInDelaunayModeWithTriangles)
 {
-    v.delaunay = {Lista({{1, 2, 3}, {5, 2, 3}, {3, 4, 3}})};
+    v.delaunay = {listaConTamanos({{1, 2, 3}, {5, 2, 3}, {3, 4, 3}})};
     dlg_->ficheros = {Ruta("d.txt")};
     ui::GuardarDelaunay(v, QLocale::c());  // not in Delaunay mode
     EXPECT_EQ(v.recalculos, 0);
@@ -489,9 +462,9 @@ TEST_P(DelaunayEnLocale, SavedTrianglesReadBackUnchanged)
     };
     v.modo_triangulacion = true;
     v.modo_delaunay = true;
-    v.triangulos.push_back(std::make_unique<ListOfPoints>(Lista({{9, 9, 3}})));  // replaced by the recomputation
+    v.triangulos.push_back(std::make_unique<ListOfPoints>(listaConTamanos({{9, 9, 3}})));  // replaced by the recomputation
     for (const auto& t : triangulos)
-        v.delaunay.push_back(Lista(t));
+        v.delaunay.push_back(listaConTamanos(t));
     const QString ruta = Ruta("delaunay.txt");
     dlg_->ficheros = {ruta};
     ui::GuardarDelaunay(v, GetParam());
@@ -499,14 +472,14 @@ TEST_P(DelaunayEnLocale, SavedTrianglesReadBackUnchanged)
     EXPECT_EQ(v.recalculos, 1);
     ASSERT_EQ(dlg_->mostrados.size(), 1u);
     EXPECT_EQ(dlg_->mostrados[0].tipo, DialogoMostrado::Tipo::Guardar);
-    EXPECT_EQ(dlg_->mostrados[0].filtro, QString::fromUtf8("Archivos de texto para triangulación (*.txt)"));
+    EXPECT_EQ(dlg_->mostrados[0].filtro, kFiltroDelaunay);
     EXPECT_EQ(Contenido(ruta), "100#180#110#150#130#220\r\n-40#0#1234567#7#3#-2000000\r\n");
     EXPECT_EQ(v.repintados + v.muestras, 0);
 
     VentanaFalsa otra;
     dlg_->ficheros = {ruta};
     ui::LeerTriangulacion(otra, GetParam());
-    EXPECT_EQ(Triangulos(otra), triangulos);
+    EXPECT_EQ(puntosConTamanos(otra.triangulos), triangulos);
     EXPECT_TRUE(Mensajes().empty());
 }
 
@@ -514,9 +487,6 @@ INSTANTIATE_TEST_SUITE_P(Locales, DelaunayEnLocale, ::testing::Values(QLocale::c
                          [](const auto& info) { return info.param.name() == "C" ? "C" : "Spanish"; });
 
 // ------------------------------------------------ bad input, hangs and failed saves
-
-const QString kDemasiadas = QString::fromUtf8("Demasiadas líneas con errores: el fichero no se ha cargado");
-const QString kNoEscrito = QStringLiteral("No se pudo escribir el fichero");
 
 // Runs `accion` and ends the test program when it has not returned within a
 // generous limit, so that a command that hangs fails its test instead of
@@ -585,22 +555,22 @@ TEST_F(ComandosFicheros, MoreThanTenBadLinesRefuseThePointFileAndKeepTheWindow)
         SCOPED_TRACE(caso.nombre);
         ConDialogosGuionados d;
         VentanaFalsa w;
-        w.puntos = Lista(kMuestra);
+        w.puntos = listaConTamanos(kMuestra);
         d->ficheros = {Escribir("errores.ch", caso.contenido)};
         ui::CargarDistribucion(w, QLocale::c());
 
         std::vector<QString> esperados(static_cast<std::size_t>(caso.conversiones), kConversion);
         if (caso.rechazado)
-            esperados.push_back(kDemasiadas);
+            esperados.push_back(kDemasiadasLineas);
         ASSERT_EQ(d->textos(), esperados);
         SinCursorEnDialogos(*d);
         if (caso.rechazado) {
-            EXPECT_EQ(d->mostrados.back().titulo, "Error");
+            EXPECT_EQ(d->mostrados.back().titulo, kTituloError);
             EXPECT_EQ(d->mostrados.back().icono, ui::Icono::Error);
-            EXPECT_EQ(Puntos(w.puntos), kMuestra);
+            EXPECT_EQ(puntosConTamanos(w.puntos), kMuestra);
             EXPECT_EQ(w.limpiezas + w.repintados, 0);
         } else {
-            EXPECT_EQ(Puntos(w.puntos), caso.puntos);
+            EXPECT_EQ(puntosConTamanos(w.puntos), caso.puntos);
             EXPECT_EQ(w.limpiezas, 1);
             EXPECT_EQ(w.repintados, 2);
             EXPECT_TRUE(w.ocupadoAlLimpiar) << "the points are loaded under the busy cursor";
@@ -642,16 +612,16 @@ TEST_F(ComandosFicheros, WhatIsNotAReadableRegularFileIsRefusedAtOnce)
             SCOPED_TRACE(std::string(orden) + " " + fuente.toStdString());
             ConDialogosGuionados d;
             VentanaFalsa w;
-            w.puntos = Lista(kMuestra);
-            w.triangulos.push_back(std::make_unique<ListOfPoints>(Lista({{9, 9, 3}})));
+            w.puntos = listaConTamanos(kMuestra);
+            w.triangulos.push_back(std::make_unique<ListOfPoints>(listaConTamanos({{9, 9, 3}})));
             d->ficheros = {fuente};
             SinColgarse([&] { leer(w); });
 
             ASSERT_EQ(d->textos(), std::vector<QString>{kErrorFichero});
-            EXPECT_EQ(d->mostrados.back().titulo, "Error");
+            EXPECT_EQ(d->mostrados.back().titulo, kTituloError);
             EXPECT_EQ(d->mostrados.back().icono, ui::Icono::Error);
             SinCursorEnDialogos(*d);
-            EXPECT_EQ(Puntos(w.puntos), kMuestra);
+            EXPECT_EQ(puntosConTamanos(w.puntos), kMuestra);
             EXPECT_EQ(w.triangulos.size(), 1u);
             EXPECT_EQ(w.limpiezas + w.repintados + w.muestras, 0);
         }
@@ -663,7 +633,7 @@ TEST_F(ComandosFicheros, ALinkToARegularFileIsRead)
     ASSERT_TRUE(QFile::link(Escribir("puntos.ch", "1#2#3\r\n"), enlace));
     dlg_->ficheros = {enlace};
     ui::CargarDistribucion(v, QLocale::c());
-    EXPECT_EQ(Puntos(v.puntos), (std::vector<Punto>{{1, 2, 3}}));
+    EXPECT_EQ(puntosConTamanos(v.puntos), (std::vector<Punto>{{1, 2, 3}}));
     EXPECT_TRUE(Mensajes().empty());
 }
 
@@ -713,7 +683,7 @@ TEST_F(ComandosFicheros, FailedSavesReportAndKeepTheOldFile)
             w.puntos.Add(static_cast<float>(i), static_cast<float>(i % 7), 3);
         w.modo_delaunay = true;
         for (int i = 0; i < 400; ++i)
-            w.delaunay.push_back(Lista({{0, 0, 3}, {static_cast<float>(i), 1, 3}, {1, static_cast<float>(i), 3}}));
+            w.delaunay.push_back(listaConTamanos({{0, 0, 3}, {static_cast<float>(i), 1, 3}, {1, static_cast<float>(i), 3}}));
     };
 
     const QByteArray viejo = "1#2#3\r\n";
@@ -735,7 +705,7 @@ TEST_F(ComandosFicheros, FailedSavesReportAndKeepTheOldFile)
                 LimiteDeTamano limite(4096);
                 guardar(w);
             }
-            EXPECT_EQ(d->textos(), std::vector<QString>{kNoEscrito});
+            EXPECT_EQ(d->textos(), std::vector<QString>{kNoSeEscribio});
             EXPECT_EQ(Contenido(destino).toStdString(), viejo.toStdString());
             EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"viejo"});
         }
@@ -749,8 +719,8 @@ TEST_F(ComandosFicheros, FailedSavesReportAndKeepTheOldFile)
             const QByteArray antes = Contenido(destino);
             d->ficheros = {destino};
             SinColgarse([&] { guardar(w); });
-            EXPECT_EQ(d->textos(), std::vector<QString>{kNoEscrito});
-            EXPECT_EQ(d->mostrados.back().titulo, "Error");
+            EXPECT_EQ(d->textos(), std::vector<QString>{kNoSeEscribio});
+            EXPECT_EQ(d->mostrados.back().titulo, kTituloError);
             EXPECT_EQ(d->mostrados.back().icono, ui::Icono::Error);
             EXPECT_EQ(Contenido(destino), antes);
         }

@@ -13,25 +13,22 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include "tests/support/Mensajes.h"
 #include "ui/platform/QtDialogos.h"
 
-namespace {
-
-const QString kFiltro = QStringLiteral("Archivos de cierre convexo (*.ch)");
-
-}  // namespace
+using ui::test::kFiltroDistribucion;
 
 TEST(DialogoFichero, OpenAndSaveDialogsAreSetUpForTheirFilter)
 {
-    const ui::DialogoFichero abrir = ui::CrearDialogoFichero(nullptr, kFiltro, QFileDialog::AcceptOpen);
+    const ui::DialogoFichero abrir = ui::CrearDialogoFichero(nullptr, kFiltroDistribucion, QFileDialog::AcceptOpen);
     EXPECT_EQ(abrir.dialogo->acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(abrir.dialogo->fileMode(), QFileDialog::ExistingFile);
-    EXPECT_EQ(abrir.dialogo->nameFilters(), QStringList{kFiltro});
+    EXPECT_EQ(abrir.dialogo->nameFilters(), QStringList{kFiltroDistribucion});
 
-    const ui::DialogoFichero guardar = ui::CrearDialogoFichero(nullptr, kFiltro, QFileDialog::AcceptSave);
+    const ui::DialogoFichero guardar = ui::CrearDialogoFichero(nullptr, kFiltroDistribucion, QFileDialog::AcceptSave);
     EXPECT_EQ(guardar.dialogo->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(guardar.dialogo->fileMode(), QFileDialog::AnyFile);
-    EXPECT_EQ(guardar.dialogo->nameFilters(), QStringList{kFiltro});
+    EXPECT_EQ(guardar.dialogo->nameFilters(), QStringList{kFiltroDistribucion});
     EXPECT_EQ(guardar.dialogo->defaultSuffix(), "ch");
 }
 

@@ -5,31 +5,22 @@
 #include <QTemporaryDir>
 
 #include <array>
-#include <tuple>
 #include <vector>
 
-#include "tests/ui/support/DialogosGuionados.h"
+#include "tests/support/DialogosGuionados.h"
+#include "tests/support/Listas.h"
+#include "tests/support/Mensajes.h"
+#include "tests/support/Pulsar.h"
 #include "ui/windows/FormularioInflado.h"
 #include "ui/windows/VentanaPrincipal.h"
 
 using TrelkPrototipo::FormularioInflado;
 using TrelkPrototipo::VentanaPrincipal;
-using ui::test::ConDialogosGuionados;
+using namespace ui::test;
+using prueba::Punto;
+using prueba::puntosConTamanos;
 
 namespace {
-
-const QString kConversion = QString::fromUtf8("Error en la conversión");
-const QString kDemasiadas = QString::fromUtf8("Demasiadas líneas con errores: el fichero no se ha cargado");
-
-using Puntos = std::vector<std::tuple<float, float, float>>;
-
-Puntos De(const ListOfPoints& l)
-{
-    Puntos p;
-    for (const _myPoint& q : l)
-        p.emplace_back(q.punto.x(), q.punto.y(), q.r);
-    return p;
-}
 
 class VentanaFicheros : public ::testing::Test {
 protected:
@@ -55,9 +46,9 @@ protected:
     void EsperarRechazo() const
     {
         std::vector<QString> esperados(10, kConversion);
-        esperados.push_back(kDemasiadas);
+        esperados.push_back(kDemasiadasLineas);
         EXPECT_EQ(d->textos(), esperados);
-        for (const ui::test::DialogoMostrado& m : d->mostrados)
+        for (const DialogoMostrado& m : d->mostrados)
             EXPECT_FALSE(m.cursorOcupado);
     }
 
@@ -76,9 +67,9 @@ TEST_F(VentanaFicheros, RefusedPointFileLeavesTheStaircaseWindowAsItWas)
     d->respuestas = {true};  // step by step
     v.GenerarCierre();
     v.btSiguientePaso_Click();
-    const Puntos puntos = De(*v.lop);
-    const Puntos todas = De(v.resultado_todas);
-    const Puntos ortogonal = De(v.resultado_ortogonal);
+    const std::vector<Punto> puntos = puntosConTamanos(*v.lop);
+    const std::vector<Punto> todas = puntosConTamanos(v.resultado_todas);
+    const std::vector<Punto> ortogonal = puntosConTamanos(v.resultado_ortogonal);
     ASSERT_FALSE(todas.empty());
     ASSERT_FALSE(ortogonal.empty());
     d->mostrados.clear();
@@ -87,9 +78,9 @@ TEST_F(VentanaFicheros, RefusedPointFileLeavesTheStaircaseWindowAsItWas)
     v.cargarDistribuciónToolStripMenuItem_Click();
 
     EsperarRechazo();
-    EXPECT_EQ(De(*v.lop), puntos);
-    EXPECT_EQ(De(v.resultado_todas), todas);
-    EXPECT_EQ(De(v.resultado_ortogonal), ortogonal);
+    EXPECT_EQ(puntosConTamanos(*v.lop), puntos);
+    EXPECT_EQ(puntosConTamanos(v.resultado_todas), todas);
+    EXPECT_EQ(puntosConTamanos(v.resultado_ortogonal), ortogonal);
     EXPECT_EQ(v.resultado_todas.getPasoAnimacion(), 1);
     EXPECT_TRUE(v.paso_a_paso);
     EXPECT_TRUE(v.cbOrtogonal.isChecked());
@@ -101,18 +92,18 @@ TEST_F(VentanaFicheros, RefusedPointFileLeavesTheInflationWindowAsItWas)
     FormularioInflado v;
     v.show();
     for (auto [x, y] : {std::pair{10, 10}, {110, 10}, {10, 110}})
-        v.panelDibujo_MouseDown(x, v.panelDibujo.height() - y);
+        pulsar(v, x, y);
     v.ControlDirecciones.lista_angulos = {0, 90};
     v.btIniciar_Click();
     v.btNext_Click();
-    const Puntos puntos = De(v.puntos);
+    const std::vector<Punto> puntos = puntosConTamanos(v.puntos);
     ASSERT_EQ(v.lista_infladores.size(), 1u);
 
     d->ficheros = {Rechazado()};
     v.cargarDistribuciónToolStripMenuItem_Click();
 
     EsperarRechazo();
-    EXPECT_EQ(De(v.puntos), puntos);
+    EXPECT_EQ(puntosConTamanos(v.puntos), puntos);
     EXPECT_EQ(v.triangulos.size(), 1u);
     EXPECT_EQ(v.lista_infladores.size(), 1u);
     EXPECT_EQ(v.direcciones.Count(), 4);
