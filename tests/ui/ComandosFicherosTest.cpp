@@ -115,6 +115,14 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // Loads a file of these contents into a window that holds the sample.
+    void CargarSobreLaMuestra(VentanaFalsa& w, DialogosGuionados& d, const QByteArray& contenido) const
+    {
+        w.puntos = listaConTamanos(kMuestra);
+        d.ficheros = {Escribir("cargado.ch", contenido)};
+        ui::CargarDistribucion(w, QLocale::c());
+    }
+
     // The message boxes shown so far, in order.
     std::vector<DialogoMostrado> Mensajes() const
     {
@@ -239,9 +247,7 @@ TEST_F(ComandosFicheros, EachUnreadableLineReportedOnceAndSkipped)
         SCOPED_TRACE(caso.nombre);
         ConDialogosGuionados d;
         VentanaFalsa w;
-        w.puntos = listaConTamanos(kMuestra);
-        d->ficheros = {Escribir("caso.ch", caso.contenido)};
-        ui::CargarDistribucion(w, QLocale::c());
+        CargarSobreLaMuestra(w, *d, caso.contenido);
         EXPECT_EQ(puntosConTamanos(w.puntos), caso.puntos);
         EXPECT_EQ(w.limpiezas, 1);
         EXPECT_EQ(w.repintados, 2);
@@ -555,9 +561,7 @@ TEST_F(ComandosFicheros, MoreThanTenBadLinesRefuseThePointFileAndKeepTheWindow)
         SCOPED_TRACE(caso.nombre);
         ConDialogosGuionados d;
         VentanaFalsa w;
-        w.puntos = listaConTamanos(kMuestra);
-        d->ficheros = {Escribir("errores.ch", caso.contenido)};
-        ui::CargarDistribucion(w, QLocale::c());
+        CargarSobreLaMuestra(w, *d, caso.contenido);
 
         std::vector<QString> esperados(static_cast<std::size_t>(caso.conversiones), kConversion);
         if (caso.rechazado)
