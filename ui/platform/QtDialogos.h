@@ -1,5 +1,6 @@
 #pragma once
 // The program's modal dialogs, on Qt's standard dialogs.
+#include <QAbstractFileIconProvider>
 #include <QFileDialog>
 #include <QString>
 
@@ -7,7 +8,6 @@
 
 #include "ui/platform/Dialogos.h"
 
-class QAbstractFileIconProvider;
 class QMessageBox;
 class QTranslator;
 
