@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
