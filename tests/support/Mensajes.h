@@ -40,6 +40,7 @@ inline const QString kErrorInflado = "Error al realizar el inflado";
 // Files.
 inline const QString kErrorFichero = "Se produjo un error en el fichero de triangulación";
 inline const QString kConversion = "Error en la conversión";
+inline const QString kDemasiadasLineas = "Demasiadas líneas con errores: el fichero no se ha cargado";
 inline const QString kNoSeEscribio = "No se pudo escribir el fichero";
 inline const QString kFiltroDistribucion = "Archivos de cierre convexo (*.ch)";
 inline const QString kFiltroTriangulacion = "Archivos de texto (*.txt)";

@@ -2,8 +2,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QWidget>
+
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <random>
+#include <thread>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "ui/files/ComandosFicheros.h"
 #include "tests/support/DialogosGuionados.h"
@@ -19,6 +32,12 @@ namespace {
 
 const QLocale kEs(QLocale::Spanish, QLocale::Spain);
 
+bool CursorOcupadoArriba()
+{
+    const QCursor* c = QGuiApplication::overrideCursor();
+    return c && c->shape() == Qt::WaitCursor;
+}
+
 // A window reduced to the items the file commands use, counting what they do.
 class VentanaFalsa : public ui::VentanaConPuntos, public ui::VentanaConTriangulacion {
 public:
@@ -29,14 +48,23 @@ public:
         puntos.Clear();
         ++limpiezas;
         ++repintados;
+        ocupadoAlLimpiar = CursorOcupadoArriba();
     }
     void RepintarPanel() override { ++repintados; }
 
-    std::vector<std::unique_ptr<ListOfPoints>>& listaTriangulos() override { return triangulos; }
-    bool& modoTriangulacion() override { return modo_triangulacion; }
-    bool& modoDelaunay() override { return modo_delaunay; }
-    bool& flagFondo() override { return flag; }
-    void MarcarModoTriangulacion() override { ++marcas; }
+    std::vector<std::unique_ptr<ListOfPoints>>& listaTriangulos() override
+    {
+        ocupadoConTriangulos = CursorOcupadoArriba();
+        return triangulos;
+    }
+    bool EnModoDelaunay() const override { return modo_delaunay; }
+    void MostrarTriangulosDeFichero() override
+    {
+        modo_delaunay = false;
+        modo_triangulacion = true;
+        flag = true;
+        ++muestras;
+    }
     void TriangulacionDelaunay() override
     {
         ++recalculos;
@@ -44,7 +72,6 @@ public:
         for (const ListOfPoints& t : delaunay)
             triangulos.push_back(std::make_unique<ListOfPoints>(t));
     }
-    void InvalidarPanel() override { ++invalidaciones; }
 
     QWidget widget;
     ListOfPoints puntos;
@@ -55,9 +82,12 @@ public:
     bool flag = false;
     int limpiezas = 0;
     int repintados = 0;
-    int marcas = 0;
+    int muestras = 0;  // MostrarTriangulosDeFichero
+    // Whether the busy cursor was up when the points were cleared, and when
+    // the triangle list was last reached.
+    bool ocupadoAlLimpiar = false;
+    bool ocupadoConTriangulos = false;
     int recalculos = 0;
-    int invalidaciones = 0;
 };
 
 const std::vector<Punto> kMuestra = {
@@ -84,6 +114,14 @@ protected:
     {
         QFile f(ruta);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Loads a file of these contents into a window that holds the sample.
+    void CargarSobreLaMuestra(VentanaFalsa& w, DialogosGuionados& d, const QByteArray& contenido) const
+    {
+        w.puntos = listaConTamanos(kMuestra);
+        d.ficheros = {Escribir("cargado.ch", contenido)};
+        ui::CargarDistribucion(w, QLocale::c());
     }
 
     // The message boxes shown so far, in order.
@@ -210,9 +248,7 @@ TEST_F(ComandosFicheros, EachUnreadableLineReportedOnceAndSkipped)
         SCOPED_TRACE(caso.nombre);
         ConDialogosGuionados d;
         VentanaFalsa w;
-        w.puntos = listaConTamanos(kMuestra);
-        d->ficheros = {Escribir("caso.ch", caso.contenido)};
-        ui::CargarDistribucion(w, QLocale::c());
+        CargarSobreLaMuestra(w, *d, caso.contenido);
         EXPECT_EQ(puntosConTamanos(w.puntos), caso.puntos);
         EXPECT_EQ(w.limpiezas, 1);
         EXPECT_EQ(w.repintados, 2);
@@ -304,7 +340,7 @@ TEST_F(ComandosFicheros, UnwritableTargetIsReportedAndChangesNothing)
                 EXPECT_EQ(m.icono, ui::Icono::Error);
             }
         EXPECT_EQ(puntosConTamanos(w.puntos), kMuestra);
-        EXPECT_EQ(w.repintados + w.limpiezas + w.invalidaciones + w.marcas, 0);
+        EXPECT_EQ(w.repintados + w.limpiezas + w.muestras, 0);
         EXPECT_TRUE(w.modo_triangulacion && w.modo_delaunay && !w.flag);
     }
     EXPECT_FALSE(QFile::exists(Ruta("no-existe")));
@@ -328,8 +364,7 @@ TEST_F(ComandosFicheros, ReadingTrianglesSwitchesToFileTriangulationMode)
     EXPECT_TRUE(v.modo_triangulacion);
     EXPECT_FALSE(v.modo_delaunay);
     EXPECT_TRUE(v.flag);
-    EXPECT_EQ(v.marcas, 1);
-    EXPECT_EQ(v.invalidaciones, 1);
+    EXPECT_EQ(v.muestras, 1);
     EXPECT_EQ(v.recalculos, 0);
 }
 
@@ -340,7 +375,7 @@ TEST_F(ComandosFicheros, EmptyTriangulationFileEmptiesTheListAndSwitchesMode)
     ui::LeerTriangulacion(v, QLocale::c());
     EXPECT_TRUE(v.triangulos.empty());
     EXPECT_TRUE(v.modo_triangulacion);
-    EXPECT_EQ(v.marcas, 1);
+    EXPECT_EQ(v.muestras, 1);
     EXPECT_TRUE(Mensajes().empty());
 }
 
@@ -378,7 +413,7 @@ TEST_F(ComandosFicheros, BadTriangulationLineStopsReadingAndKeepsEarlierTriangle
         EXPECT_FALSE(w.modo_triangulacion);
         EXPECT_TRUE(w.modo_delaunay);
         EXPECT_FALSE(w.flag);
-        EXPECT_EQ(w.marcas + w.invalidaciones, 0);
+        EXPECT_EQ(w.muestras, 0);
     }
 }
 
@@ -390,7 +425,7 @@ TEST_F(ComandosFicheros, MissingTriangulationFileChangesNothing)
     EsperarErrorDeFichero();
     EXPECT_EQ(v.triangulos.size(), 1u);
     EXPECT_FALSE(v.modo_triangulacion);
-    EXPECT_EQ(v.marcas + v.invalidaciones, 0);
+    EXPECT_EQ(v.muestras, 0);
 }
 
 TEST_F(ComandosFicheros, CancelledTriangulationDialogsChangeNothing)
@@ -446,7 +481,7 @@ TEST_P(DelaunayEnLocale, SavedTrianglesReadBackUnchanged)
     EXPECT_EQ(dlg_->mostrados[0].tipo, DialogoMostrado::Tipo::Guardar);
     EXPECT_EQ(dlg_->mostrados[0].filtro, kFiltroDelaunay);
     EXPECT_EQ(Contenido(ruta), "100#180#110#150#130#220\r\n-40#0#1234567#7#3#-2000000\r\n");
-    EXPECT_EQ(v.repintados + v.invalidaciones + v.marcas, 0);
+    EXPECT_EQ(v.repintados + v.muestras, 0);
 
     VentanaFalsa otra;
     dlg_->ficheros = {ruta};
@@ -457,5 +492,245 @@ TEST_P(DelaunayEnLocale, SavedTrianglesReadBackUnchanged)
 
 INSTANTIATE_TEST_SUITE_P(Locales, DelaunayEnLocale, ::testing::Values(QLocale::c(), kEs),
                          [](const auto& info) { return info.param.name() == "C" ? "C" : "Spanish"; });
+
+// ------------------------------------------------ bad input, hangs and failed saves
+
+// Runs `accion` and ends the test program when it has not returned within a
+// generous limit, so that a command that hangs fails its test instead of
+// holding the test run. It measures nothing: a command that returns is never
+// waited for.
+template <typename F>
+void SinColgarse(F&& accion)
+{
+    std::mutex m;
+    std::condition_variable cv;
+    bool hecho = false;
+    std::thread vigia([&] {
+        std::unique_lock<std::mutex> l(m);
+        if (!cv.wait_for(l, std::chrono::seconds(60), [&] { return hecho; })) {
+            std::fprintf(stderr, "the file command hung\n");
+            std::_Exit(EXIT_FAILURE);
+        }
+    });
+    accion();
+    {
+        std::lock_guard<std::mutex> l(m);
+        hecho = true;
+    }
+    cv.notify_one();
+    vigia.join();
+}
+
+// No dialog was shown under the busy cursor, and none is left up.
+void SinCursorEnDialogos(const ui::test::DialogosGuionados& d)
+{
+    for (const DialogoMostrado& m : d.mostrados)
+        EXPECT_FALSE(m.cursorOcupado) << m.texto.toStdString();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ComandosFicheros, MoreThanTenBadLinesRefuseThePointFileAndKeepTheWindow)
+{
+    QByteArray aleatorio(1 << 20, '\0');
+    std::mt19937 gen(12345);
+    for (char& c : aleatorio)
+        c = static_cast<char>(gen());
+    auto conMalas = [](int malas, bool malaAlFinal) {
+        QByteArray t = "1#2#3\r\n";
+        for (int i = 0; i < malas; ++i)
+            t += "x#" + QByteArray::number(i) + "#3\r\n" + (malaAlFinal ? "" : QByteArray::number(i) + "#9#3\r\n");
+        return t;
+    };
+    struct Caso {
+        const char* nombre;
+        QByteArray contenido;
+        int conversiones;  // "Error en la conversión" boxes
+        bool rechazado;
+        std::vector<Punto> puntos;  // when loaded
+    };
+    std::vector<Punto> diezBuenos = {{1, 2, 3}};
+    for (int i = 0; i < 10; ++i)
+        diezBuenos.push_back({static_cast<float>(i), 9, 3});
+    const Caso casos[] = {
+        {"ten bad lines load the good ones", conMalas(10, false), 10, false, diezBuenos},
+        {"ten bad lines at the end", conMalas(10, true), 10, false, {{1, 2, 3}}},
+        {"eleven bad lines", conMalas(11, false), 10, true, {}},
+        {"the eleventh bad line is the last line", conMalas(11, true), 10, true, {}},
+        {"a megabyte of random bytes", aleatorio, 10, true, {}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ConDialogosGuionados d;
+        VentanaFalsa w;
+        CargarSobreLaMuestra(w, *d, caso.contenido);
+
+        std::vector<QString> esperados(static_cast<std::size_t>(caso.conversiones), kConversion);
+        if (caso.rechazado)
+            esperados.push_back(kDemasiadasLineas);
+        ASSERT_EQ(d->textos(), esperados);
+        SinCursorEnDialogos(*d);
+        if (caso.rechazado) {
+            EXPECT_EQ(d->mostrados.back().titulo, kTituloError);
+            EXPECT_EQ(d->mostrados.back().icono, ui::Icono::Error);
+            EXPECT_EQ(puntosConTamanos(w.puntos), kMuestra);
+            EXPECT_EQ(w.limpiezas + w.repintados, 0);
+        } else {
+            EXPECT_EQ(puntosConTamanos(w.puntos), caso.puntos);
+            EXPECT_EQ(w.limpiezas, 1);
+            EXPECT_EQ(w.repintados, 2);
+            EXPECT_TRUE(w.ocupadoAlLimpiar) << "the points are loaded under the busy cursor";
+        }
+    }
+}
+
+TEST_F(ComandosFicheros, TrianglesAreReadUnderTheBusyCursorAndItIsDownForTheMessage)
+{
+    for (const QByteArray& contenido : {QByteArray("1#2#3#4#5#6\r\n"), QByteArray("1#2#3#4#5#6\r\nx\r\n")}) {
+        ConDialogosGuionados d;
+        VentanaFalsa w;
+        d->ficheros = {Escribir("t.txt", contenido)};
+        ui::LeerTriangulacion(w, QLocale::c());
+        EXPECT_TRUE(w.ocupadoConTriangulos);
+        EXPECT_EQ(w.triangulos.size(), 1u);
+        SinCursorEnDialogos(*d);
+    }
+}
+
+// Only regular files are read: a named pipe would hold the window until some
+// other program writes to it; a device is not a point file; /proc/self/mem
+// is a regular file that cannot be read from its start.
+TEST_F(ComandosFicheros, WhatIsNotAReadableRegularFileIsRefusedAtOnce)
+{
+    const QString fifo = Ruta("tuberia");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString enlaceAFifo = Ruta("enlace-a-tuberia.ch");
+    ASSERT_TRUE(QFile::link(fifo, enlaceAFifo));
+    const QString fuentes[] = {fifo, enlaceAFifo, "/dev/null", "/proc/self/mem", dir.path()};
+
+    using Lector = void (*)(VentanaFalsa&);
+    const std::pair<const char*, Lector> lectores[] = {
+        {"Cargar distribución", [](VentanaFalsa& w) { ui::CargarDistribucion(w, QLocale::c()); }},
+        {"Leer de fichero", [](VentanaFalsa& w) { ui::LeerTriangulacion(w, QLocale::c()); }},
+    };
+    for (const auto& [orden, leer] : lectores)
+        for (const QString& fuente : fuentes) {
+            SCOPED_TRACE(std::string(orden) + " " + fuente.toStdString());
+            ConDialogosGuionados d;
+            VentanaFalsa w;
+            w.puntos = listaConTamanos(kMuestra);
+            w.triangulos.push_back(std::make_unique<ListOfPoints>(listaConTamanos({{9, 9, 3}})));
+            d->ficheros = {fuente};
+            SinColgarse([&] { leer(w); });
+
+            ASSERT_EQ(d->textos(), std::vector<QString>{kErrorFichero});
+            EXPECT_EQ(d->mostrados.back().titulo, kTituloError);
+            EXPECT_EQ(d->mostrados.back().icono, ui::Icono::Error);
+            SinCursorEnDialogos(*d);
+            EXPECT_EQ(puntosConTamanos(w.puntos), kMuestra);
+            EXPECT_EQ(w.triangulos.size(), 1u);
+            EXPECT_EQ(w.limpiezas + w.repintados + w.muestras, 0);
+        }
+}
+
+TEST_F(ComandosFicheros, ALinkToARegularFileIsRead)
+{
+    const QString enlace = Ruta("enlace.ch");
+    ASSERT_TRUE(QFile::link(Escribir("puntos.ch", "1#2#3\r\n"), enlace));
+    dlg_->ficheros = {enlace};
+    ui::CargarDistribucion(v, QLocale::c());
+    EXPECT_EQ(puntosConTamanos(v.puntos), (std::vector<Punto>{{1, 2, 3}}));
+    EXPECT_TRUE(Mensajes().empty());
+}
+
+// A file-size limit for the scope, with SIGXFSZ ignored so that a write past
+// it fails (as on a full disk) instead of ending the program.
+class LimiteDeTamano {
+public:
+    explicit LimiteDeTamano(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &anterior_);
+        rlimit limite = anterior_;
+        limite.rlim_cur = bytes;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+        senal_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~LimiteDeTamano()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &anterior_);
+        std::signal(SIGXFSZ, senal_);
+    }
+    LimiteDeTamano(const LimiteDeTamano&) = delete;
+    LimiteDeTamano& operator=(const LimiteDeTamano&) = delete;
+
+private:
+    rlimit anterior_{};
+    void (*senal_)(int) = SIG_DFL;
+};
+
+// The three saves share one writer: a save that fails leaves no trace, and a
+// file it was to replace keeps its contents.
+TEST_F(ComandosFicheros, FailedSavesReportAndKeepTheOldFile)
+{
+    using Guardado = void (*)(VentanaFalsa&);
+    const std::pair<const char*, Guardado> guardados[] = {
+        {"Guardar distribución", [](VentanaFalsa& w) { ui::GuardarDistribucion(w, QLocale::c()); }},
+        {"Guardar Delaunay en fichero", [](VentanaFalsa& w) { ui::GuardarDelaunay(w, QLocale::c()); }},
+        {"Guardar como imagen",
+         [](VentanaFalsa& w) {
+             QImage imagen(200, 200, QImage::Format_RGB888);
+             imagen.fill(Qt::green);
+             ui::GuardarImagen(w.propietario(), imagen);
+         }},
+    };
+    // Each writes over 4 KiB; the triangles less than Qt's write buffer.
+    auto ventana = [](VentanaFalsa& w) {
+        for (int i = 0; i < 2000; ++i)
+            w.puntos.Add(static_cast<float>(i), static_cast<float>(i % 7), 3);
+        w.modo_delaunay = true;
+        for (int i = 0; i < 400; ++i)
+            w.delaunay.push_back(listaConTamanos({{0, 0, 3}, {static_cast<float>(i), 1, 3}, {1, static_cast<float>(i), 3}}));
+    };
+
+    const QByteArray viejo = "1#2#3\r\n";
+    for (const auto& [orden, guardar] : guardados) {
+        SCOPED_TRACE(orden);
+        {
+            SCOPED_TRACE("the writing stops part-way");
+            ConDialogosGuionados d;
+            VentanaFalsa w;
+            ventana(w);
+            QTemporaryDir carpeta;
+            const QString destino = carpeta.filePath("viejo");
+            QFile f(destino);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(viejo);
+            f.close();
+            d->ficheros = {destino};
+            {
+                LimiteDeTamano limite(4096);
+                guardar(w);
+            }
+            EXPECT_EQ(d->textos(), std::vector<QString>{kNoSeEscribio});
+            EXPECT_EQ(Contenido(destino).toStdString(), viejo.toStdString());
+            EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"viejo"});
+        }
+        // A new name in /proc's root, and a file of /proc that may be written
+        // but not replaced.
+        for (const QString& destino : {QStringLiteral("/proc/nuevo"), QStringLiteral("/proc/self/comm")}) {
+            SCOPED_TRACE(destino.toStdString());
+            ConDialogosGuionados d;
+            VentanaFalsa w;
+            ventana(w);
+            const QByteArray antes = Contenido(destino);
+            d->ficheros = {destino};
+            SinColgarse([&] { guardar(w); });
+            EXPECT_EQ(d->textos(), std::vector<QString>{kNoSeEscribio});
+            EXPECT_EQ(d->mostrados.back().titulo, kTituloError);
+            EXPECT_EQ(d->mostrados.back().icono, ui::Icono::Error);
+            EXPECT_EQ(Contenido(destino), antes);
+        }
+    }
+    EXPECT_FALSE(QFile::exists("/proc/nuevo"));
+}
 
 }  // namespace

@@ -16,7 +16,6 @@ namespace TrelkPrototipo {
 
 namespace {
 
-const QString kError = QStringLiteral("Error");
 
 constexpr int kAncho = 793;
 constexpr int kAlto = 542;
@@ -405,11 +404,7 @@ void VentanaPrincipal::guardarComoImágenToolStripMenuItem_Click()
     if (guardar_captura)  // the panel was not on screen: render it all the same
         TomarCaptura();
 
-    const auto nombre = ui::dialogos().GuardarFichero(this, QStringLiteral("Archivo de mapa de bits (*.bmp)"));
-    if (!nombre)
-        return;
-    if (!captura.save(*nombre, "BMP"))
-        ui::dialogos().Mensaje(this, QStringLiteral("No se pudo escribir el fichero"), kError, ui::Icono::Error);
+    ui::GuardarImagen(this, captura);
 }
 
 // ---------------------------------------------------------------------------
@@ -514,6 +509,15 @@ void VentanaPrincipal::leerDeFicheroToolStripMenuItem_Click()
 void VentanaPrincipal::guardarDelaunayEnFicheroToolStripMenuItem_Click()
 {
     ui::GuardarDelaunay(*this);
+}
+
+void VentanaPrincipal::MostrarTriangulosDeFichero()
+{
+    modo_delaunay = false;
+    modo_triangulacion = true;
+    flag = true;
+    cbModoTriangulacion.setChecked(true);
+    panelDibujo.update();
 }
 
 }  // namespace TrelkPrototipo
