@@ -171,8 +171,7 @@ AzimelControl::AzimelControl(QWidget* parent)
     rejilla_.setRowStretch(4, 1);
 
     dial_.alElegir = [this](int grados) { AgregarAngulo(grados); };
-    connect(&botonAnadir_, &QPushButton::clicked, this,
-            [this] { AgregarAngulo(campoAngulo_.value()); });
+    connect(&botonAnadir_, &QPushButton::clicked, this, &AzimelControl::AnadirDelCampo);
     connect(&botonQuitar_, &QPushButton::clicked, this, &AzimelControl::QuitarSeleccionado);
     connect(&botonQuitarTodos_, &QPushButton::clicked, this, &AzimelControl::QuitarTodos);
     connect(&lista_, &QListWidget::itemSelectionChanged, this, &AzimelControl::AlCambiarSeleccion);
@@ -201,6 +200,11 @@ bool AzimelControl::AgregarAngulo(int grados)
     return true;
 }
 
+void AzimelControl::AnadirDelCampo()
+{
+    AgregarAngulo(campoAngulo_.value());
+}
+
 void AzimelControl::QuitarSeleccionado()
 {
     const int fila = lista_.currentRow();
@@ -223,7 +227,7 @@ void AzimelControl::keyPressEvent(QKeyEvent* event)
     QWidget* foco = focusWidget();
     if (intro && foco && (foco == &campoAngulo_ || campoAngulo_.isAncestorOf(foco))) {
         // The field has already taken in what was typed.
-        AgregarAngulo(campoAngulo_.value());
+        AnadirDelCampo();
         event->accept();
         return;
     }

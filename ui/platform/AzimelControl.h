@@ -79,6 +79,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // "Añadir": the angle in the field.
+    void AnadirDelCampo();
     void Actualizar(int seleccionado);
     void AlCambiarSeleccion();
 

@@ -16,7 +16,6 @@ namespace TrelkPrototipo {
 
 namespace {
 
-
 constexpr int kAncho = 793;
 constexpr int kAlto = 542;
 
