@@ -61,6 +61,16 @@ dialogo_de_la_entrada() {  # dialogo_de_la_entrada ID NOMBRE
         fallo "$nombre is not centred on the entry window (off by $dx, $dy)"
 }
 
+# Opens a menu with the given xdotool command and waits for its popup.
+ventanas_visibles() { xdotool search --onlyvisible --pid "$PID" 2>/dev/null | wc -l; }
+abrir_menu() {  # abrir_menu XDOTOOL-ARGUMENTS...
+    local antes
+    antes="$(ventanas_visibles)"
+    xdotool "$@"
+    mas_ventanas() { test "$(ventanas_visibles)" -gt "$antes"; }
+    esperar 10 mas_ventanas || fallo "the menu did not open"
+}
+
 # A picture of a rectangle of the screen, as raw pixels.
 recorte() {  # recorte X Y ANCHO ALTO
     import -window root -crop "$3x$4+$1+$2" "$TRABAJO/recorte.png" 2>/dev/null &&
@@ -93,8 +103,7 @@ esperar 10 picker_cambiado || fallo "Return in the first focused control did not
 no_hay_ventana '^Error$' || fallo "Return in the angle field pressed \"Calcular\""
 
 # "Archivo" > "Salir": the second item of the menu at the left of the bar.
-xdotool mousemove --window "$INFLADO" 25 12 click 1
-sleep 0.5
+abrir_menu mousemove --window "$INFLADO" 25 12 click 1
 xdotool key Down Down Return
 esperar 10 no_hay_ventana '^Método de inflado$' || fallo "the inflation window did not close"
 
@@ -113,11 +122,12 @@ PANEL_Y=$((Y + 156))
 ALTO=318
 
 color_cerca() {  # color_cerca X Y COLOUR: that colour within one pixel of drawing point (X, Y)
-    local px=$((PANEL_X + $1 - 1)) py=$((PANEL_Y + ALTO - $2 - 1))
-    convert "$TRABAJO/pantalla.png" -crop "3x3+$px+$py" +repage -format %c histogram:info: |
+    local px=$(($1 - 1)) py=$((ALTO - $2 - 1))
+    convert "$TRABAJO/panel.png" +repage -crop "3x3+$px+$py" +repage -format %c histogram:info: |
         grep -qi "$3"
 }
-pantalla() { import -window root "$TRABAJO/pantalla.png" 2>/dev/null; }
+# A picture of the panel, 443 × 318.
+pantalla() { import -window root -crop "443x$ALTO+$PANEL_X+$PANEL_Y" "$TRABAJO/panel.png" 2>/dev/null; }
 # The dot of the sample point (170, 130) lies above and to the right of it.
 hay_muestra() { pantalla && color_cerca 171 131 "#000000"; }
 sin_muestra() { pantalla && ! color_cerca 171 131 "#000000"; }
@@ -132,26 +142,24 @@ FICHERO="$TRABAJO/muestra.ch"
 for p in 100#180 110#150 130#220 140#240 160#210 170#130 180#100 x#1 190#200 210#140 250#190 260#170; do
     printf '%s#3\r\n' "$p"
 done >"$FICHERO"
-xdotool key alt+p
-sleep 0.5
+abrir_menu key alt+p
 xdotool key Down Return
 esperar 10 hay_ventana '^(Abrir|Open)$' || fallo "the open dialog did not appear"
 esperar 10 enfocada "$(ventana '^(Abrir|Open)$')" || fallo "the open dialog did not take the keyboard"
 xdotool type --delay 10 "$FICHERO"
 xdotool key Return
 
-caja() {  # the message box: the window transient for the staircase window
+caja() {  # the message box: the newest window transient for the staircase window
     local w
-    for w in $(xdotool search --onlyvisible --pid "$PID" 2>/dev/null); do
-        if [ "$w" != "$ESCALERAS" ] && [ -z "$(xdotool getwindowname "$w" | grep -E '^(Abrir|Open)$')" ] &&
-            xprop -id "$w" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$ESCALERAS")"; then
-            echo "$w"
+    for w in $(xdotool search --onlyvisible --pid "$PID" 2>/dev/null | sort -rn); do
+        if xprop -id "$w" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$ESCALERAS")"; then
+            xdotool getwindowname "$w" | grep -qE '^(Abrir|Open)$' || echo "$w"
             return
         fi
     done
 }
 hay_caja() { test -n "$(caja)"; }
-no_hay_caja() { test -z "$(caja)"; }
+no_hay_caja() { ! xwininfo -id "$CAJA" 2>/dev/null | grep -q IsViewable; }
 esperar 10 hay_caja || fallo "\"Error en la conversión\" did not appear"
 CAJA="$(caja)"
 echo "the title bar of \"Error en la conversión\" is given:"

@@ -88,6 +88,14 @@ public:
     ~Vigilancia() { ui::CursorOcupado::Vigilar(nullptr); }
 };
 
+// A right triangle and the orthogonal directions: one inflator.
+void trianguloOrtogonal(FormularioInflado& v)
+{
+    for (auto [x, y] : {std::pair{10, 10}, {110, 10}, {10, 110}})
+        pulsar(v, x, y);
+    v.ControlDirecciones.lista_angulos = {0, 90};
+}
+
 }  // namespace
 
 TEST_P(CursorDeLasOrdenes, IsUpWhileTheCommandComputesAndDownForEveryDialog)
@@ -143,9 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoOrden{"inflation",
                   [](const auto& alCambiar) {
                       FormularioInflado v;
-                      for (auto [x, y] : {std::pair{10, 10}, {110, 10}, {10, 110}})
-                          pulsar(v, x, y);
-                      v.ControlDirecciones.lista_angulos = {0, 90};
+                      trianguloOrtogonal(v);
                       Vigilancia vigilancia([&](bool) { alCambiar(int(v.lista_infladores.size())); });
                       v.btIniciar.click();
                   },
@@ -153,10 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoOrden{"failed inflation",
                   [](const auto& alCambiar) {
                       FormularioInflado v;
-                      for (auto [x, y] : {std::pair{10, 10}, {110, 10}, {10, 110}})
-                          pulsar(v, x, y);
+                      trianguloOrtogonal(v);
                       v.puntos.Add(std::numeric_limits<float>::quiet_NaN(), 50, 3.0f);
-                      v.ControlDirecciones.lista_angulos = {0, 90};
                       Vigilancia vigilancia([&](bool) { alCambiar(v.paso_maximo); });
                       v.btIniciar.click();
                   },
