@@ -57,17 +57,13 @@ Point_2 Redondeado(const Epeck::Point_2& p)
 
 // The single point where the edges (e0, e1) and (f0, f1) meet, decided and
 // constructed exactly, then rounded to the nearest float point. Nothing when
-// they do not meet or overlap along a piece.
+// they do not meet or overlap along a piece. An edge of zero length lying on
+// the other edge is such an overlap, not a crossing: it gives nothing either.
 std::optional<Point_2> Cruce(const Point_2& e0, const Point_2& e1, const Point_2& f0, const Point_2& f1)
 {
-    if (e0 == e1)
+    if (e0 == e1 || f0 == f1)
         return std::nullopt;
     const Epeck::Segment_2 e(AExacto(e0), AExacto(e1));
-    if (f0 == f1) {
-        if (e.has_on(AExacto(f0)))
-            return f0;
-        return std::nullopt;
-    }
     const Epeck::Segment_2 f(AExacto(f0), AExacto(f1));
     if (!CGAL::do_intersect(e, f))
         return std::nullopt;
