@@ -112,16 +112,16 @@ Point_2 CruceInterior(const Point_2& e0, const Point_2& e1, const Point_2& f0, c
     return CruceExacto(e0, e1, f0, f1);
 }
 
-// The lowest and highest of two points that lie on one line, by x and then y.
-std::pair<const Point_2*, const Point_2*> Extremos(const Point_2& a, const Point_2& b)
-{
-    const bool menor = a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
-    return menor ? std::pair{&a, &b} : std::pair{&b, &a};
-}
-
+// Lexicographic order, by x and then y.
 bool MenorXY(const Point_2& a, const Point_2& b)
 {
     return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
+}
+
+// The lowest and highest of two points that lie on one line.
+std::pair<const Point_2*, const Point_2*> Extremos(const Point_2& a, const Point_2& b)
+{
+    return MenorXY(a, b) ? std::pair{&a, &b} : std::pair{&b, &a};
 }
 
 // `a` with the points where each of its edges crosses the edges of `b`
@@ -151,6 +151,24 @@ Poligono Partido(const Poligono& a, const Poligono& b)
 
 using Vertices = std::vector<Punto>;
 
+// Whether a polygon without vertices in line with their neighbours is simple:
+// no two edges meet except neighbouring ones at their common vertex, which is
+// all they can share when no three consecutive vertices are in line.
+bool Simple(const Vertices& v)
+{
+    const std::size_t n = v.size();
+    if (n > 16)
+        return CGAL::is_simple_2(v.begin(), v.end(), Epick());
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1)
+                continue;
+            if (CGAL::do_intersect(Epick::Segment_2(v[i], v[i + 1]), Epick::Segment_2(v[j], v[(j + 1) % n])))
+                return false;
+        }
+    return true;
+}
+
 // The polygon as the overlap test takes it: without repeated vertices and
 // vertices in line with their neighbours (points inside an edge, spikes that
 // run back over an edge), which add no area, then simple and
@@ -167,18 +185,20 @@ Vertices Saneado(const Poligono& p)
         for (std::size_t i = 0; i < v.size() && v.size() >= 3; ++i) {
             const Punto& anterior = v[(i + v.size() - 1) % v.size()];
             const Punto& siguiente = v[(i + 1) % v.size()];
-            if (CGAL::collinear(anterior, v[i], siguiente)) {
+            if (CGAL::orientation(anterior, v[i], siguiente) == CGAL::COLLINEAR) {
                 v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
                 cambiado = true;
             }
         }
     }
-    if (v.size() < 3)
+    if (v.size() < 3 || !Simple(v))
         return {};
-    const Epick k{};
-    if (!CGAL::is_simple_2(v.begin(), v.end(), k))
-        return {};
-    switch (CGAL::orientation_2(v.begin(), v.end(), k)) {
+    // The turn at the lowest of the leftmost vertices gives the orientation.
+    const auto menor = std::min_element(v.begin(), v.end(), [](const Punto& a, const Punto& b) {
+        return CGAL::compare_xy(a, b) == CGAL::SMALLER;
+    });
+    const std::size_t i = static_cast<std::size_t>(menor - v.begin());
+    switch (CGAL::orientation(v[(i + v.size() - 1) % v.size()], v[i], v[(i + 1) % v.size()])) {
     case CGAL::CLOCKWISE:
         std::reverse(v.begin(), v.end());
         break;
@@ -267,6 +287,24 @@ bool InterioresSeCortan(const Vertices& a, const Vertices& b)
     return CGAL::do_intersect(exacto(a), exacto(b), traits);
 }
 
+// The convex hull of the points, counter-clockwise from the lowest of the
+// leftmost ones. Three points that make a turn are all corners, which needs
+// no hull computation.
+std::vector<Point_2> Envolvente(const ListOfPoints& lop)
+{
+    if (lop.Count() != 3)
+        return EnvolventeExacta(lop);
+    const auto p = lop.begin();
+    const CGAL::Orientation giro = CGAL::orientation(Ancho(p[0].punto), Ancho(p[1].punto), Ancho(p[2].punto));
+    if (giro == CGAL::COLLINEAR)
+        return EnvolventeExacta(lop);
+    std::vector<Point_2> v{p[0].punto, p[1].punto, p[2].punto};
+    if (giro == CGAL::RIGHT_TURN)
+        std::swap(v[1], v[2]);
+    std::rotate(v.begin(), std::min_element(v.begin(), v.end(), MenorXY), v.end());
+    return v;
+}
+
 }  // namespace
 
 std::optional<Point_2> CruceDeAristas(const Point_2& e0, const Point_2& e1, const Point_2& f0, const Point_2& f1)
@@ -306,7 +344,7 @@ std::optional<Point_2> CruceDeAristas(const Point_2& e0, const Point_2& e1, cons
 
 ElementoInflado::ElementoInflado(ListOfPoints lop)
 {
-    const std::vector<Point_2> vertices = EnvolventeExacta(lop);
+    const std::vector<Point_2> vertices = Envolvente(lop);
     puntosEnvolvente.setRepetidos(true);
     for (const Point_2& p : vertices)
         puntosEnvolvente.Add(p.x(), p.y(), 4.0f);

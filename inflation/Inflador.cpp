@@ -1,10 +1,10 @@
 #include "inflation/Inflador.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
-#include "geometry/Primitivas.h"
 
 namespace {
 
@@ -28,11 +28,42 @@ Giro GiroDelPaso(float angulo, float alfa, float beta, int k)
 }
 
 // Where the line through p with direction dp meets the line through q with
-// direction dq; nothing when they are parallel.
+// direction dq; nothing when they are parallel or the point does not fit a
+// float. The float operations, in their order, are those of the kernel's
+// line through a point with a direction (a = −dy, b = dx, c = px·dy − py·dx)
+// and of its intersection of two lines, without building either line.
 std::optional<Point_2> Encuentro(const Point_2& p, const Direction_2& dp, const Point_2& q,
                                  const Direction_2& dq)
 {
-    return PuntoDeCorte(Line_2(p, dp), Line_2(q, dq));
+    const float a1 = -dp.dy(), b1 = dp.dx(), c1 = p.x() * dp.dy() - p.y() * dp.dx();
+    const float a2 = -dq.dy(), b2 = dq.dx(), c2 = q.x() * dq.dy() - q.y() * dq.dx();
+    const float denominador = a1 * b2 - a2 * b1;
+    if (denominador == 0.0f)
+        return std::nullopt;
+    const float x = b1 * c2 - b2 * c1;
+    const float y = a2 * c1 - a1 * c2;
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return std::nullopt;
+    const float xw = x / denominador;
+    const float yw = y / denominador;
+    if (!std::isfinite(xw) || !std::isfinite(yw))
+        return std::nullopt;
+    return Point_2(xw, yw);
+}
+
+// The direction of a whole-degree angle, as ObtenerVectorAngulo gives it;
+// those of 0 to 359 degrees are worked out once.
+Direction_2 DireccionDelAngulo(int grados)
+{
+    static const std::vector<Direction_2> tabla = [] {
+        std::vector<Direction_2> t;
+        for (int g = 0; g < 360; ++g)
+            t.push_back(ObtenerVectorAngulo(g).direccion);
+        return t;
+    }();
+    if (grados >= 0 && grados < 360)
+        return tabla[static_cast<std::size_t>(grados)];
+    return ObtenerVectorAngulo(grados).direccion;
 }
 
 Point_2 Redondeado(const Point_2& p)
@@ -46,8 +77,8 @@ Point_2 Redondeado(const Point_2& p)
 // which leaves the quadrilateral flat on its edge.
 Poligono Cuadrilatero(const Point_2& a, const Point_2& b, int angA, int angB, bool redondear)
 {
-    const Direction_2 dirA = ObtenerVectorAngulo(angA).direccion;
-    const Direction_2 dirB = ObtenerVectorAngulo(angB).direccion;
+    const Direction_2 dirA = DireccionDelAngulo(angA);
+    const Direction_2 dirB = DireccionDelAngulo(angB);
     Point_2 p1 = Encuentro(a, dirA, b, dirB).value_or(a);
     Point_2 p2 = Encuentro(b, dirA, a, dirB).value_or(b);
     if (redondear) {
@@ -169,15 +200,24 @@ std::unique_ptr<EstadoInflado> Inflador::getEstadoActual() const
 
 void Inflador::Terminar()
 {
+    // The records of the finishing pass: every quadrilateral at both caps,
+    // its apexes rounded.
+    const std::vector<Point_2>& h = elemento->getEnvolvente().container();
+    const int k = numPasos - 1;
     std::vector<std::unique_ptr<ListOfPoints>> bordes;
-    for (const Estado& e : getPaso(numPasos - 1).getEstados()) {
-        if (!e.esArista) {
-            elemento->AddPoligono(e.poligono);
+    for (std::size_t i = 0; i < aristas.size(); ++i) {
+        const Arista& r = aristas[i];
+        const Point_2& a = h[i];
+        const Point_2& b = h[(i + 1) % h.size()];
+        if (r.anterior != kSinTopes) {
+            const Giro g = GiroDelPaso(r.angulo, vectorDirecciones[static_cast<std::size_t>(r.anterior)].angulo,
+                                       vectorDirecciones[static_cast<std::size_t>(r.siguiente)].angulo, k);
+            elemento->AddPoligono(Cuadrilatero(a, b, g.angA, g.angB, true));
             continue;
         }
         auto segmento = std::make_unique<ListOfPoints>();
-        segmento->Add(e.poligono[0].x(), e.poligono[0].y(), 3.0f);
-        segmento->Add(e.poligono[1].x(), e.poligono[1].y(), 3.0f);
+        segmento->Add(a.x(), a.y(), 3.0f);
+        segmento->Add(b.x(), b.y(), 3.0f);
         bordes.push_back(std::move(segmento));
     }
     elemento->InterseccionDePoligonos();

@@ -290,6 +290,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoSuelto{"Cuadrilatero", Direcciones({0, 90}), {{0, 0}, {100, 10}, {90, 100}, {-10, 80}}},
                       CasoSuelto{"TrianguloEnorme", Direcciones({10, 100}),
                                  {{-3.0e7f, -1.0e7f}, {3.0e7f, -2.0e7f}, {1.0e6f, 3.0e7f}}},
+                      // Apexes beyond the float range fall back onto the edge ends.
+                      CasoSuelto{"TrianguloAlLimite", Direcciones({10, 100}),
+                                 {{-3.0e38f, -1.0e38f}, {3.0e38f, -2.0e38f}, {1.0e37f, 3.0e38f}}},
                       CasoSuelto{"TrianguloDiminuto", Direcciones({10, 100}),
                                  {{1.0e-6f, 2.0e-6f}, {3.0e-6f, 1.0e-6f}, {2.0e-6f, 5.0e-6f}}}),
     [](const auto& info) { return info.param.nombre; });
