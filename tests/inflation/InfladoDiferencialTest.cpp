@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "inflation/Inflador.h"
-#include "tests/inflation/Auxiliares.h"
+#include "tests/support/Poligonos.h"
 #include "tests/referencia/InfladoReferencia.h"
 
 using namespace prueba;
@@ -105,34 +105,34 @@ void CompararInfladores(const Inflador& f, const referencia::Inflador& r)
 // ---------------------------------------------------------------------------
 // Point sets.
 
-using Generador = std::function<Pares(std::mt19937&)>;
+using Generador = std::function<Coords(std::mt19937&)>;
 
 // Whole-number points over the inflation window's panel, as clicks give them.
-Pares Panel(std::mt19937& rng, int n)
+Coords Panel(std::mt19937& rng, int n)
 {
     std::uniform_int_distribution<int> x(0, 595), y(0, 418);
-    Pares p;
+    Coords p;
     for (int i = 0; i < n; ++i)
         p.emplace_back(static_cast<float>(x(rng)), static_cast<float>(y(rng)));
     return p;
 }
 
 // Float points with fractions, spread over a wide range.
-Pares Repartidos(std::mt19937& rng, int n, float escala)
+Coords Repartidos(std::mt19937& rng, int n, float escala)
 {
     std::uniform_real_distribution<float> c(-escala, escala);
-    Pares p;
+    Coords p;
     for (int i = 0; i < n; ++i)
         p.emplace_back(c(rng), c(rng));
     return p;
 }
 
 // A regular grid: right triangles, cocircular fours and touching quadrilaterals.
-Pares Rejilla(std::mt19937& rng, float paso)
+Coords Rejilla(std::mt19937& rng, float paso)
 {
     std::uniform_int_distribution<int> origen(0, 50);
     const float x0 = static_cast<float>(origen(rng)), y0 = static_cast<float>(origen(rng));
-    Pares p;
+    Coords p;
     for (int i = 0; i < 8; ++i)
         for (int j = 0; j < 7; ++j)
             p.emplace_back(x0 + paso * static_cast<float>(i), y0 + paso * static_cast<float>(j));
@@ -140,13 +140,13 @@ Pares Rejilla(std::mt19937& rng, float paso)
 }
 
 // Points a hair off one line: long, nearly flat triangles.
-Pares CasiAlineados(std::mt19937& rng, int n)
+Coords CasiAlineados(std::mt19937& rng, int n)
 {
     std::uniform_real_distribution<float> t(0.0f, 500.0f);
     std::uniform_int_distribution<int> pelo(-2, 2);
     std::uniform_real_distribution<float> pendiente(-2.0f, 2.0f);
     const float m = pendiente(rng);
-    Pares p;
+    Coords p;
     for (int i = 0; i < n; ++i) {
         const float x = t(rng);
         p.emplace_back(x, m * x + 100.0f + 0.001f * static_cast<float>(pelo(rng)));
@@ -172,7 +172,7 @@ TEST_P(CalcularComoLaReferencia, SameStepsRecordsAndSegments)
 {
     const CasoDiferencial& c = GetParam();
     std::mt19937 rng(c.semilla);
-    const ListOfPoints puntos = Lista(c.puntos(rng));
+    const ListOfPoints puntos = lista(c.puntos(rng));
     ListOfDirections direcciones;
     for (float a : c.angulos)
         direcciones.Add(a);
@@ -209,7 +209,7 @@ std::vector<CasoDiferencial> Casos()
         {"panel_denso", [](std::mt19937& r) {
              // Many points close together on the panel: short edges and
              // quadrilaterals that cross their neighbours.
-             Pares p = Panel(r, 60);
+             Coords p = Panel(r, 60);
              for (auto& [x, y] : p) {
                  x = std::fmod(x, 40.0f);
                  y = std::fmod(y, 30.0f);
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, CalcularComoLaReferencia, ::testing::ValuesIn(Ca
 struct CasoSuelto {
     std::string nombre;
     ListOfDirections direcciones;
-    Pares puntos;
+    Coords puntos;
 };
 
 void PrintTo(const CasoSuelto& c, std::ostream* os)
@@ -253,8 +253,8 @@ class InfladorComoLaReferencia : public ::testing::TestWithParam<CasoSuelto> {};
 TEST_P(InfladorComoLaReferencia, SameRunAndAFurtherPass)
 {
     const CasoSuelto& c = GetParam();
-    Inflador f(c.direcciones, Lista(c.puntos, 3.0f, true));
-    referencia::Inflador r(c.direcciones, Lista(c.puntos, 3.0f, true));
+    Inflador f(c.direcciones, lista(c.puntos, 3.0f, true));
+    referencia::Inflador r(c.direcciones, lista(c.puntos, 3.0f, true));
     CompararInfladores(f, r);
     for (int i = 0; i < 40 && !r.terminado; ++i) {
         f.Inflar();
@@ -267,33 +267,25 @@ TEST_P(InfladorComoLaReferencia, SameRunAndAFurtherPass)
     CompararInfladores(f, r);
 }
 
-ListOfDirections SinOrdenar(std::initializer_list<float> grados)
-{
-    ListOfDirections d;
-    for (float g : grados)
-        d.Add(g);
-    return d;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Casos, InfladorComoLaReferencia,
     ::testing::Values(CasoSuelto{"SinDirecciones", ListOfDirections(), {{0, 0}, {100, 0}, {0, 100}}},
-                      CasoSuelto{"UnaDireccion", Direcciones({30}), {{0, 0}, {100, 7}, {3, 100}}},
-                      CasoSuelto{"GradosNoEnteros", Direcciones({22.5f, 112.5f}), {{0, 0}, {100, 0}, {0, 100}}},
-                      CasoSuelto{"LadosParalelos", Direcciones({0.5f, 0.9f}), {{0, 0}, {100, 0}, {0, 100}}},
-                      CasoSuelto{"SinOrdenar", SinOrdenar({90, 0, 45}), {{0, 0}, {100, 10}, {20, 100}}},
-                      CasoSuelto{"UnPunto", Direcciones({0, 90}), {{5, 5}}},
-                      CasoSuelto{"DosPuntos", Direcciones({0, 90}), {{0, 0}, {100, 100}}},
-                      CasoSuelto{"PuntosRepetidos", Direcciones({0, 90}), {{3, 4}, {3, 4}, {50, 60}}},
-                      CasoSuelto{"TresAlineados", Direcciones({0, 90}), {{0, 0}, {50, 0}, {100, 0}}},
-                      CasoSuelto{"CeroNegativo", Direcciones({0, 45, 90}), {{-0.0f, 0}, {10, -0.0f}, {0, 10}}},
-                      CasoSuelto{"Cuadrilatero", Direcciones({0, 90}), {{0, 0}, {100, 10}, {90, 100}, {-10, 80}}},
-                      CasoSuelto{"TrianguloEnorme", Direcciones({10, 100}),
+                      CasoSuelto{"UnaDireccion", direccionesOrdenadas({30}), {{0, 0}, {100, 7}, {3, 100}}},
+                      CasoSuelto{"GradosNoEnteros", direccionesOrdenadas({22.5f, 112.5f}), {{0, 0}, {100, 0}, {0, 100}}},
+                      CasoSuelto{"LadosParalelos", direccionesOrdenadas({0.5f, 0.9f}), {{0, 0}, {100, 0}, {0, 100}}},
+                      CasoSuelto{"SinOrdenar", direcciones({90, 0, 45}), {{0, 0}, {100, 10}, {20, 100}}},
+                      CasoSuelto{"UnPunto", direccionesOrdenadas({0, 90}), {{5, 5}}},
+                      CasoSuelto{"DosPuntos", direccionesOrdenadas({0, 90}), {{0, 0}, {100, 100}}},
+                      CasoSuelto{"PuntosRepetidos", direccionesOrdenadas({0, 90}), {{3, 4}, {3, 4}, {50, 60}}},
+                      CasoSuelto{"TresAlineados", direccionesOrdenadas({0, 90}), {{0, 0}, {50, 0}, {100, 0}}},
+                      CasoSuelto{"CeroNegativo", direccionesOrdenadas({0, 45, 90}), {{-0.0f, 0}, {10, -0.0f}, {0, 10}}},
+                      CasoSuelto{"Cuadrilatero", direccionesOrdenadas({0, 90}), {{0, 0}, {100, 10}, {90, 100}, {-10, 80}}},
+                      CasoSuelto{"TrianguloEnorme", direccionesOrdenadas({10, 100}),
                                  {{-3.0e7f, -1.0e7f}, {3.0e7f, -2.0e7f}, {1.0e6f, 3.0e7f}}},
                       // Apexes beyond the float range fall back onto the edge ends.
-                      CasoSuelto{"TrianguloAlLimite", Direcciones({10, 100}),
+                      CasoSuelto{"TrianguloAlLimite", direccionesOrdenadas({10, 100}),
                                  {{-3.0e38f, -1.0e38f}, {3.0e38f, -2.0e38f}, {1.0e37f, 3.0e38f}}},
-                      CasoSuelto{"TrianguloDiminuto", Direcciones({10, 100}),
+                      CasoSuelto{"TrianguloDiminuto", direccionesOrdenadas({10, 100}),
                                  {{1.0e-6f, 2.0e-6f}, {3.0e-6f, 1.0e-6f}, {2.0e-6f, 5.0e-6f}}}),
     [](const auto& info) { return info.param.nombre; });
 

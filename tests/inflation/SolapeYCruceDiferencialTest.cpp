@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "inflation/ElementoInflado.h"
-#include "tests/inflation/Auxiliares.h"
+#include "tests/support/Poligonos.h"
 #include "tests/referencia/InfladoReferencia.h"
 
 using namespace prueba;
@@ -26,7 +26,7 @@ namespace {
 
 struct CasoSolape {
     std::string nombre;
-    Pares p, q;
+    Coords p, q;
     bool solapan;
 };
 
@@ -40,15 +40,15 @@ class SolapeComoLaReferencia : public ::testing::TestWithParam<CasoSolape> {};
 TEST_P(SolapeComoLaReferencia, AnswersAsExpectedBothWays)
 {
     const CasoSolape& c = GetParam();
-    const Poligono p = Pol(c.p), q = Pol(c.q);
+    const Poligono p = poligono(c.p), q = poligono(c.q);
     EXPECT_EQ(referencia::PoligonosSeSolapan(p, q), c.solapan);
     EXPECT_EQ(PoligonosSeSolapan(p, q), c.solapan);
     EXPECT_EQ(PoligonosSeSolapan(q, p), c.solapan);
 }
 
-const Pares kCuadrado{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+const Coords kCuadrado{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
 // An L whose notch is the square [10, 20] × [10, 20].
-const Pares kEle{{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}};
+const Coords kEle{{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}};
 const float kJusto = std::nextafter(10.0f, 0.0f);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,16 +94,16 @@ TEST(SolapeComoLaReferencia, RandomPolygonsGiveTheSameAnswer)
     std::mt19937 rng(321);
     std::uniform_int_distribution<int> coordenada(0, 4);
     std::uniform_int_distribution<int> vertices(3, 6);
-    const auto poligono = [&] {
-        Pares p;
+    const auto aleatorio = [&] {
+        Coords p;
         const int n = vertices(rng);
         for (int i = 0; i < n; ++i)
             p.emplace_back(static_cast<float>(coordenada(rng)), static_cast<float>(coordenada(rng)));
-        return Pol(p);
+        return poligono(p);
     };
     int solapes = 0;
     for (int i = 0; i < 3000; ++i) {
-        const Poligono p = poligono(), q = poligono();
+        const Poligono p = aleatorio(), q = aleatorio();
         const bool esperado = referencia::PoligonosSeSolapan(p, q);
         solapes += esperado ? 1 : 0;
         ASSERT_EQ(PoligonosSeSolapan(p, q), esperado) << "pair " << i;
@@ -115,8 +115,8 @@ TEST(SolapeComoLaReferencia, RandomPolygonsGiveTheSameAnswer)
     std::uniform_real_distribution<float> real(0.0f, 10.0f);
     for (int i = 0; i < 1500; ++i) {
         const Par comun{real(rng), real(rng)};
-        const Poligono p = Pol({comun, {real(rng), real(rng)}, {real(rng), real(rng)}, {real(rng), real(rng)}});
-        const Poligono q = Pol({{real(rng), real(rng)}, comun, {real(rng), real(rng)}, {real(rng), real(rng)}});
+        const Poligono p = poligono({comun, {real(rng), real(rng)}, {real(rng), real(rng)}, {real(rng), real(rng)}});
+        const Poligono q = poligono({{real(rng), real(rng)}, comun, {real(rng), real(rng)}, {real(rng), real(rng)}});
         ASSERT_EQ(PoligonosSeSolapan(p, q), referencia::PoligonosSeSolapan(p, q)) << "pair " << i;
     }
 }
