@@ -61,8 +61,13 @@ TEST(CalcularInflado, ReplacesTheLastRunWithSortedDirectionsAndOneFinishedInflat
     ASSERT_EQ(d.infladores.size(), 2u);
     int mayor = -1;
     for (std::size_t i = 0; i < d.infladores.size(); ++i) {
+        // The run of triangle i, in triangle order.
+        Inflador solo(d.direcciones, *d.triangulos[i]);
+        while (!solo.terminado)
+            solo.Inflar();
         EXPECT_TRUE(d.infladores[i]->terminado);
-        EXPECT_EQ(coords(d.infladores[i]->getPuntos()), coords(*d.triangulos[i])) << "in triangle order";
+        EXPECT_EQ(d.infladores[i]->numPasos, solo.numPasos);
+        EXPECT_EQ(coords(d.infladores[i]->getSegmentosResultado()), coords(solo.getSegmentosResultado()));
         mayor = std::max(mayor, d.infladores[i]->numPasos - 1);
     }
     EXPECT_EQ(d.pasoMaximo, mayor);
