@@ -194,9 +194,8 @@ std::unique_ptr<ListOfPoints> EscaleraGeneral(const _direction& d1, const _direc
     float coordenada = porAbscisa ? bx : by;
     double ociosos = 0.0;
     for (;;) {
-        // The position before this step's advance; a step that leaves it as it
-        // was (a float too large to move by one unit) is repeated by every
-        // later step.
+        // Whether the advance left the sweep where it was (a float too large
+        // to move by one unit): every later step then repeats this one.
         bool quieto = false;
         if (ejeT) {
             const float x0 = bx;

@@ -19,7 +19,7 @@
 #include "staircase/Merge.h"
 #include "staircase/Staircase.h"
 #include "tests/referencia/EscalerasReferencia.h"
-#include "tests/staircase/Ayuda.h"
+#include "tests/support/Listas.h"
 
 namespace {
 
@@ -38,11 +38,7 @@ struct Conjunto {
 
 ListOfPoints listaDe(const Conjunto& c)
 {
-    ListOfPoints l;
-    l.setRepetidos(c.repetidos);
-    for (auto [x, y] : c.puntos)
-        l.Add(x, y, 3.0f);
-    return l;
+    return prueba::lista(c.puntos, 3.0f, c.repetidos);
 }
 
 std::string texto(float v)
@@ -351,10 +347,7 @@ class EscaleraSuelta : public ::testing::TestWithParam<Suelta> {};
 TEST_P(EscaleraSuelta, SameStaircaseAsThePlainSweep)
 {
     const Suelta& s = GetParam();
-    ListOfPoints puntos;
-    puntos.setRepetidos(true);
-    for (auto [x, y] : s.puntos)
-        puntos.Add(x, y, 3.0f);
+    const ListOfPoints puntos = prueba::lista(s.puntos, 3.0f, true);
     compararEscaleras(prueba::normal(s.angulo1), prueba::normal(s.angulo2),
                       prueba::punto(s.maximal1.first, s.maximal1.second, 5.0f),
                       prueba::punto(s.maximal2.first, s.maximal2.second), puntos);
