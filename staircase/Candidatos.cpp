@@ -185,14 +185,6 @@ VentanaTolerancia::VentanaTolerancia(const Candidatos& candidatos, float a, floa
               kRedondeo * mayor + kMinimo;
 }
 
-std::span<const int> VentanaTolerancia::ventana(float c)
-{
-    if (!std::isfinite(c))
-        return {};
-    const double centro = -static_cast<double>(c);
-    return w_.ventana(centro - margen_, centro + margen_);
-}
-
 IndiceOrdenado indicePorCoordenada(const Candidatos& candidatos, bool porX)
 {
     IndiceOrdenado indice;

@@ -1,6 +1,7 @@
 #pragma once
 // The candidate points of one staircase sweep, and the sorted indices through
 // which a sweep step reaches only the few candidates that its line can meet.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -114,7 +115,13 @@ public:
     bool indexada() const { return indexada_; }
     // The indexed candidates that the line with this c can meet. A line with a
     // c that is not finite meets none of them.
-    std::span<const int> ventana(float c);
+    std::span<const int> ventana(float c)
+    {
+        if (!std::isfinite(c))
+            return {};
+        const double centro = -static_cast<double>(c);
+        return w_.ventana(centro - margen_, centro + margen_);
+    }
 
 private:
     bool indexada_ = false;

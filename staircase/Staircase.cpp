@@ -228,6 +228,12 @@ std::unique_ptr<ListOfPoints> EscaleraGeneral(const _direction& d1, const _direc
         seleccion.todos = !ventana.indexada();
         seleccion.tramos[0] = ventana.ventana(linea.c);
         seleccion.tramos[1] = resto;
+        if (!seleccion.todos && seleccion.tramos[0].empty() && resto.empty()) {
+            // Nothing the line can meet: the most common step by far.
+            if (quieto)
+                return fallida(std::move(e.lista));
+            continue;
+        }
         const int q = barrido::primero(e.candidatos, seleccion, [&linea, &e](float x, float y) {
             return toca(linea, x, y, kTolerancia, false) && e.t.lado(x, y) <= 0;
         });
@@ -362,19 +368,23 @@ std::unique_ptr<ListOfPoints> EscaleraOrtogonal(const _direction& d1, const _dir
             // A point that lies between two sweep lines (a fractional distance
             // from the last vertex) is met by the second of them.
             const float ahora = posicion(bx, by);
-            const float desde = std::min(antes, ahora);
-            const float hasta = std::max(antes, ahora);
+            const float desde = ahora < antes ? ahora : antes;  // std::min(antes, ahora)
+            const float hasta = antes < ahora ? ahora : antes;  // std::max(antes, ahora)
             Seleccion seleccion;
             seleccion.tramos[0] = porPosicion.ventana(desde, hasta);
             seleccionar(linea, bx, by, true, seleccion);
-            q = barrido::primero(e.candidatos, seleccion, [&](float x, float y) {
+            // Most steps have nothing to look at.
+            const bool nada = !seleccion.todos && seleccion.tramos[0].empty() &&
+                              seleccion.tramos[1].empty() && resto.empty();
+            const auto golpea = [&](float x, float y) {
                 if (!toca(linea, x, y, kTolerancia, true)) {
                     const float c = posicion(x, y);
                     if (!(desde < c && c < hasta))
                         return false;
                 }
                 return !detras(x, y);
-            });
+            };
+            q = nada ? -1 : barrido::primero(e.candidatos, seleccion, golpea);
             if (q < 0) {
                 // A step that did not move the sweep is repeated by every
                 // later one.
