@@ -380,6 +380,9 @@ INSTANTIATE_TEST_SUITE_P(
                {{10, 0}, {kInf, 5}, {3, -kInf}, {0, 10}}},
         Suelta{"infinite_start", 0, 90, {kInf, 0}, {0, 10}, {{kInf, 0}, {4, 4}, {0, 10}}},
         Suelta{"nan_start", 45, 90, {kNaN, 3}, {0, 10}, {{kNaN, 3}, {4, 4}, {0, 10}}},
+        // Every sweep line through a NaN position has the candidates on it.
+        Suelta{"nan_start_axis_normals", 0, 90, {kNaN, 3}, {0, 10},
+               {{4, 4}, {kNaN, 3}, {2, 7}, {0, 10}}},
         Suelta{"signed_zeros", 0, 90, {-0.0f, 0}, {-5, 0.0f},
                {{0.0f, -0.0f}, {-0.0f, -0.0f}, {-2, 0.0f}, {-5, -0.0f}}},
         Suelta{"parallel_normals", 45, 225, {10, 10}, {0, 0}, {{10, 10}, {0, 0}}}),
