@@ -273,3 +273,19 @@ TEST(ElementoInflado, NonSimpleSplitPolygonDoesNotStopTheWalk)
     EXPECT_EQ(coords(e.getPoligonos()[0]), kCuadrado);
     EXPECT_EQ(coords(e.getPoligonos()[1]), (Coords{{5, 5}, {15, 15}, {15, 5}, {5, 15}}));
 }
+
+// A zero-length edge lying on the edge being split overlaps it and inserts
+// nothing: the vertex it stands on comes in once from each of the two real
+// edges that meet there, as for any vertex inside an edge, and no third time.
+TEST(ElementoInflado, ZeroLengthEdgeOnTheSplitEdgeAddsNothing)
+{
+    ElementoInflado e(lista({{-10, -10}, {30, -10}, {0, 30}}));
+    e.AddPoligono(poligono({{5, 0}, {5, 0}, {15, 5}, {5, 15}}));
+    e.AddPoligono(poligono(kCuadrado));
+    e.InterseccionDePoligonos();
+    ASSERT_EQ(e.getPoligonos().size(), 2u);
+    EXPECT_EQ(coords(e.getPoligonos()[0]),
+              (Coords{{5, 0}, {5, 0}, {10, 2.5f}, {15, 5}, {10, 10}, {10, 10}, {5, 15}, {5, 10}}));
+    EXPECT_EQ(coords(e.getPoligonos()[1]),
+              (Coords{{0, 0}, {5, 0}, {5, 0}, {10, 0}, {10, 2.5f}, {10, 10}, {5, 10}, {0, 10}}));
+}

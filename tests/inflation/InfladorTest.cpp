@@ -66,7 +66,7 @@ TEST_P(Inflado, StepsLastQuadrilateralsAndResultSegments)
         for (std::size_t i = 0; i < hull.size(); ++i)
             EXPECT_EQ(coords(paso.getEstados()[i].poligono).front(), hull[i]);
     }
-    const EstadoInflado* actual = inf.getEstadoActual();
+    const std::unique_ptr<EstadoInflado> actual = inf.getEstadoActual();
     ASSERT_NE(actual, nullptr);
     EXPECT_EQ(actual->getPaso(), c.pasos - 1);
     for (std::size_t i = 0; i < hull.size(); ++i)
@@ -179,8 +179,8 @@ TEST(Inflador, CapsWithinFiveDegreesFinishInPassOne)
     Inflador inf(direccionesOrdenadas({0, 90, 133, 137}), lista({{0, 0}, {100, 0}, {0, 100}}));
     Ejecutar(inf);
     EXPECT_EQ(inf.numPasos, 2);
-    const Poligono& antes = inf.getHistorial()[0].getEstados()[1].poligono;
-    const Poligono& despues = inf.getHistorial()[1].getEstados()[1].poligono;
+    const Poligono antes = inf.getHistorial()[0].getEstados()[1].poligono;
+    const Poligono despues = inf.getHistorial()[1].getEstados()[1].poligono;
     const Point_2 a(100, 0), b(0, 100);
     const auto cruce = CGAL::intersection(Line_2(a, ObtenerVectorAngulo(133).direccion),
                                           Line_2(b, ObtenerVectorAngulo(137).direccion));
@@ -291,7 +291,7 @@ TEST(Inflador, FlatQuadrilateralWhenTurnedSidesAreParallel)
 {
     Inflador inf(direccionesOrdenadas({0.5f, 0.9f}), lista(kRectangulo));
     inf.Inflar();
-    const Estado& e = inf.getHistorial()[0].getEstados()[0];
+    const Estado e = inf.getHistorial()[0].getEstados()[0];
     ASSERT_FALSE(e.esArista);
     EXPECT_EQ(coords(e.poligono), (Coords{{0, 0}, {0, 0}, {100, 0}, {100, 0}}));
 }
