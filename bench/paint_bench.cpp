@@ -29,6 +29,7 @@
 #include "staircase/CalcularEnvolvente.h"
 #include "tests/referencia/PinturaReferencia.h"
 #include "ui/platform/QPainterGraphics.h"
+#include "ui/runs/Cierres.h"
 #include "ui/windows/VentanaPrincipal.h"
 
 using TrelkPrototipo::VentanaPrincipal;
@@ -107,10 +108,9 @@ VentanaPrincipal& triangulacion()
     v.generarTriangulaciónDeDelaunayToolStripMenuItem_Click();
     v.lop_triangulacion = *aleatorios(v.panelDibujo.size(), 2);
     v.TriangulacionDelaunay();
-    v.cbTodas.setChecked(true);
-    v.cbOrtogonal.setChecked(true);
     for (const auto& t : v.triangulos)
-        v.GenerarCierre(t.get());
+        ui::CalcularCierresDeTriangulo(t.get(), {.ortogonal = true, .todas = true}, {},
+                                       {v.resultado_t_todas, v.resultado_t_ortogonal, v.resultado_t_seleccion});
     return v;
 }
 

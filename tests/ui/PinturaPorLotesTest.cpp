@@ -17,7 +17,7 @@
 
 #include "geometry/ListOfPoints.h"
 #include "tests/referencia/PinturaReferencia.h"
-#include "tests/ui/support/PixelesIguales.h"
+#include "tests/support/PixelesIguales.h"
 #include "ui/platform/CacheDePintura.h"
 #include "ui/platform/PanelDibujo.h"
 #include "ui/platform/QPainterGraphics.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "tests/referencia/PinturaReferencia.h"
-#include "tests/ui/support/DialogosGuionados.h"
-#include "tests/ui/support/PixelesIguales.h"
+#include "tests/support/DialogosGuionados.h"
+#include "tests/support/PixelesIguales.h"
 #include "ui/windows/FormularioInflado.h"
 #include "ui/windows/VentanaPrincipal.h"
 

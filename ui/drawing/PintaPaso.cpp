@@ -41,14 +41,14 @@ void Inflador::PintaPaso(int paso, Graphics& g, Color color, Color colorCH) cons
     std::vector<LineaReal> lineas;
     cerrado(lineas, contorno);
     dibujar(g, colorCH, lineas);
-    if (paso < 0 || historial.empty())
+    if (paso < 0 || numPasos == 0)
         return;
-    if (paso >= static_cast<int>(historial.size()) - 1) {
+    if (paso >= numPasos - 1) {
         for (const auto& segmento : segmentosResultado)
             if (segmento->Count() >= 2)
                 lineas.push_back(linea(segmento->begin()[0].punto, segmento->begin()[1].punto));
     } else {
-        for (const Estado& e : historial[static_cast<std::size_t>(paso)].getEstados())
+        for (const Estado& e : getPaso(paso).getEstados())
             cerrado(lineas, e.poligono.vertices());
     }
     dibujar(g, color, lineas);

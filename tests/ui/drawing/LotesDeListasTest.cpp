@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "geometry/ListOfPoints.h"
-#include "tests/ui/support/RecordingGraphics.h"
+#include "tests/support/RecordingGraphics.h"
 #include "ui/drawing/ListOfPointsDrawing.h"
 
 using ui::test::RecordingGraphics;
