@@ -121,35 +121,38 @@ QImage lienzo(const VentanaPrincipal& v)
     return imagen;
 }
 
-// The painting as it was first written, on the same state.
-void referenciaNormal(benchmark::State& state)
+// The painting as it was first written, `pintar`, on the same state.
+template <typename Pintar>
+void comoAntes(benchmark::State& state, VentanaPrincipal& v, Pintar pintar)
 {
-    VentanaPrincipal& v = normal();
     for (auto _ : state) {
         QImage imagen = lienzo(v);
         QPainter painter(&imagen);
         referencia::GraphicsPorPunto g(painter);
         g.SetTransform(Matrix::MarcoDibujo(float(imagen.height())));
-        referencia::PintarEscalerasNormal(g, *v.lop, v.resultado_ortogonal, v.color_ortogonal, v.resultado_seleccion,
-                                          v.color_seleccion, v.resultado_todas, v.color_todas, v.paso_a_paso);
+        pintar(g);
         benchmark::DoNotOptimize(imagen.constBits());
     }
+}
+
+void referenciaNormal(benchmark::State& state)
+{
+    VentanaPrincipal& v = normal();
+    comoAntes(state, v, [&v](Graphics& g) {
+        referencia::PintarEscalerasNormal(g, *v.lop, v.resultado_ortogonal, v.color_ortogonal, v.resultado_seleccion,
+                                          v.color_seleccion, v.resultado_todas, v.color_todas, v.paso_a_paso);
+    });
     state.counters["puntos"] = v.lop->Count();
 }
 
 void referenciaTriangulacion(benchmark::State& state)
 {
     VentanaPrincipal& v = triangulacion();
-    for (auto _ : state) {
-        QImage imagen = lienzo(v);
-        QPainter painter(&imagen);
-        referencia::GraphicsPorPunto g(painter);
-        g.SetTransform(Matrix::MarcoDibujo(float(imagen.height())));
+    comoAntes(state, v, [&v](Graphics& g) {
         referencia::PintarEscalerasTriangulacion(g, {&v.lop_triangulacion}, v.resultado_t_todas, v.color_todas,
                                                  v.resultado_t_ortogonal, v.color_ortogonal,
                                                  v.resultado_t_seleccion, v.color_seleccion);
-        benchmark::DoNotOptimize(imagen.constBits());
-    }
+    });
     state.counters["triangulos"] = double(v.triangulos.size());
 }
 
