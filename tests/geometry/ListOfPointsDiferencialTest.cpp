@@ -4,32 +4,22 @@
 // bit, dot sizes included) and the same answers to every query.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "geometry/ListOfPoints.h"
 #include "tests/referencia/ListaLineal.h"
+#include "tests/support/Listas.h"
 
 namespace {
 
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-using Huella = std::vector<std::tuple<std::uint32_t, std::uint32_t, float>>;
-
-Huella huella(const std::vector<_myPoint>& puntos)
-{
-    Huella h;
-    for (const _myPoint& p : puntos)
-        h.emplace_back(std::bit_cast<std::uint32_t>(p.punto.x()), std::bit_cast<std::uint32_t>(p.punto.y()), p.r);
-    return h;
-}
+using prueba::puntosExactos;
 
 // The coordinates the sequences draw from: few enough that repeats are
 // common, with both zeros, NaN, infinities and whole numbers that isAligned
@@ -52,7 +42,7 @@ public:
 
     void Comparar(const std::string& donde, const Paleta& paleta) const
     {
-        ASSERT_EQ(huella(rapida.getList()), huella(lenta.puntos())) << donde;
+        ASSERT_EQ(puntosExactos(rapida), puntosExactos(lenta.puntos())) << donde;
         ASSERT_EQ(rapida.Count(), lenta.Count()) << donde;
         for (float x : paleta.valores)
             for (float y : paleta.valores) {
@@ -186,13 +176,13 @@ TEST(ListaDiferencial, ManyEqualPointsAddedAndDeleted)
             rapida.Add(kNaN, y, 1.0f);
             lenta.Add(kNaN, y, 1.0f);
         }
-        ASSERT_EQ(huella(rapida.getList()), huella(lenta.puntos()));
+        ASSERT_EQ(puntosExactos(rapida), puntosExactos(lenta.puntos()));
         // Delete from the back; a NaN point is never found, so it stays.
         for (std::size_t i = lenta.puntos().size(); i-- > 0;) {
             const _myPoint p = lenta.puntos()[i];
             rapida.Delete(p);
             lenta.Delete(p);
-            ASSERT_EQ(huella(rapida.getList()), huella(lenta.puntos()));
+            ASSERT_EQ(puntosExactos(rapida), puntosExactos(lenta.puntos()));
             ASSERT_EQ(rapida.Contains(p.punto.x(), p.punto.y()), lenta.Contains(p.punto.x(), p.punto.y()));
         }
         ASSERT_EQ(rapida.Count(), 400);

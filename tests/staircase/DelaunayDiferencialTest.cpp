@@ -5,46 +5,31 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
-#include <tuple>
-#include <utility>
 #include <vector>
 
 #include "staircase/Delaunay.h"
 #include "tests/referencia/DelaunayReferencia.h"
+#include "tests/support/Listas.h"
+
+using namespace prueba;
 
 namespace {
 
-using Par = std::pair<float, float>;
-using Pares = std::vector<Par>;
 using Triangulos = std::vector<std::unique_ptr<ListOfPoints>>;
-using Huella = std::vector<std::tuple<std::uint32_t, std::uint32_t, float>>;
-
-ListOfPoints Lista(const Pares& c, bool repetidos)
-{
-    ListOfPoints l;
-    l.setRepetidos(repetidos);
-    for (auto [x, y] : c)
-        l.Add(x, y, 4.0f);
-    return l;
-}
 
 // Every triangle's corners in order, bit for bit with their dot sizes, and
 // its fields; or the error the call raised.
 struct Resultado {
-    std::vector<Huella> triangulos;
+    std::vector<std::vector<PuntoExacto>> triangulos;
     std::vector<std::tuple<bool, int, int, bool>> campos;
     std::optional<std::string> error;
-
-    bool operator==(const Resultado&) const = default;
 };
 
 Resultado Triangular(const ListOfPoints& l,
@@ -59,19 +44,16 @@ Resultado Triangular(const ListOfPoints& l,
         r.error = e.what();
     }
     for (const auto& tri : t) {
-        Huella h;
-        for (const _myPoint& p : *tri)
-            h.emplace_back(std::bit_cast<std::uint32_t>(p.punto.x()), std::bit_cast<std::uint32_t>(p.punto.y()), p.r);
-        r.triangulos.push_back(h);
+        r.triangulos.push_back(puntosExactos(*tri));
         r.campos.emplace_back(tri->getRepetidos(), tri->getPasoAnimacion(), tri->getEstadoSalida(),
                               tri->interseccionRealizada);
     }
     return r;
 }
 
-void ExpectIgual(const Pares& puntos, bool repetidos = false)
+void ExpectIgual(const Coords& puntos, bool repetidos = false)
 {
-    const ListOfPoints l = Lista(puntos, repetidos);
+    const ListOfPoints l = lista(puntos, 4.0f, repetidos);
     const Resultado rapido = Triangular(l, AuxiliarFunctions::Delaunay);
     const Resultado referencia = Triangular(l, referencia::Delaunay);
     EXPECT_EQ(rapido.error, referencia.error);
@@ -81,11 +63,11 @@ void ExpectIgual(const Pares& puntos, bool repetidos = false)
     EXPECT_EQ(rapido.campos, referencia.campos);
 }
 
-Pares Uniformes(int n, float desde, float hasta, unsigned semilla)
+Coords Uniformes(int n, float desde, float hasta, unsigned semilla)
 {
     std::mt19937 azar(semilla);
     std::uniform_real_distribution<float> c(desde, hasta);
-    Pares p;
+    Coords p;
     for (int i = 0; i < n; ++i) {
         const float x = c(azar);
         p.emplace_back(x, c(azar));
@@ -94,12 +76,12 @@ Pares Uniformes(int n, float desde, float hasta, unsigned semilla)
 }
 
 // Whole numbers over the panel's drawing area, as clicks give them.
-Pares Panel(int n, unsigned semilla)
+Coords Panel(int n, unsigned semilla)
 {
     std::mt19937 azar(semilla);
     std::uniform_int_distribution<int> x(0, 443);
     std::uniform_int_distribution<int> y(0, 318);
-    Pares p;
+    Coords p;
     for (int i = 0; i < n; ++i) {
         const int a = x(azar);
         p.emplace_back(static_cast<float>(a), static_cast<float>(y(azar)));
@@ -107,23 +89,23 @@ Pares Panel(int n, unsigned semilla)
     return p;
 }
 
-Pares Rejilla(int columnas, int filas, float paso)
+Coords Rejilla(int columnas, int filas, float paso)
 {
-    Pares p;
+    Coords p;
     for (int j = 0; j < filas; ++j)
         for (int i = 0; i < columnas; ++i)
             p.emplace_back(static_cast<float>(i) * paso, static_cast<float>(j) * paso);
     return p;
 }
 
-Pares Barajados(Pares p, unsigned semilla)
+Coords Barajados(Coords p, unsigned semilla)
 {
     std::mt19937 azar(semilla);
     std::shuffle(p.begin(), p.end(), azar);
     return p;
 }
 
-Pares Escalados(Pares p, float factor)
+Coords Escalados(Coords p, float factor)
 {
     for (auto& [x, y] : p) {
         x *= factor;
@@ -134,7 +116,7 @@ Pares Escalados(Pares p, float factor)
 
 struct Caso {
     std::string nombre;
-    std::function<Pares()> puntos;
+    std::function<Coords()> puntos;
     bool repetidos = false;
 };
 
@@ -155,10 +137,10 @@ TEST_P(DelaunayDiferencial, SameTrianglesInTheSameOrder)
 INSTANTIATE_TEST_SUITE_P(
     Entradas, DelaunayDiferencial,
     ::testing::Values(
-        Caso{"vacia", [] { return Pares{}; }},
-        Caso{"un_punto", [] { return Pares{{1, 1}}; }},
-        Caso{"dos_puntos", [] { return Pares{{1, 1}, {5, 2}}; }},
-        Caso{"triangulo", [] { return Pares{{0, 0}, {10, 0}, {0, 10}}; }},
+        Caso{"vacia", [] { return Coords{}; }},
+        Caso{"un_punto", [] { return Coords{{1, 1}}; }},
+        Caso{"dos_puntos", [] { return Coords{{1, 1}, {5, 2}}; }},
+        Caso{"triangulo", [] { return Coords{{0, 0}, {10, 0}, {0, 10}}; }},
         // Clicks: whole numbers, many on common lines and circles, and (with
         // repeats allowed) the same point more than once.
         Caso{"panel", [] { return Panel(3000, 11); }},
@@ -171,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"rejilla_barajada", [] { return Barajados(Rejilla(40, 30, 10.0f), 14); }},
         Caso{"rejilla_y_centros_barajada",
              [] {
-                 Pares p = Rejilla(25, 25, 2.0f);
+                 Coords p = Rejilla(25, 25, 2.0f);
                  for (const auto& [x, y] : Rejilla(24, 24, 2.0f))
                      p.emplace_back(x + 1.0f, y + 1.0f);
                  for (const auto& [x, y] : Rejilla(24, 25, 2.0f))
@@ -180,15 +162,15 @@ INSTANTIATE_TEST_SUITE_P(
              }},
         Caso{"rejilla_repetida",
              [] {
-                 Pares p = Rejilla(20, 20, 3.0f);
-                 const Pares otra = Barajados(p, 16);
+                 Coords p = Rejilla(20, 20, 3.0f);
+                 const Coords otra = Barajados(p, 16);
                  p.insert(p.end(), otra.begin(), otra.end());
                  return Barajados(p, 17);
              },
              true},
         Caso{"ceros_de_signo_distinto",
              [] {
-                 Pares p = Barajados(Rejilla(9, 9, 1.0f), 18);
+                 Coords p = Barajados(Rejilla(9, 9, 1.0f), 18);
                  for (const auto& [x, y] : Rejilla(9, 9, 1.0f))
                      p.emplace_back(-x, -y);
                  return p;
@@ -197,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         // All on one line, then one point off it; one line only.
         Caso{"alineados_y_uno_fuera",
              [] {
-                 Pares p;
+                 Coords p;
                  for (int i = 0; i < 300; ++i)
                      p.emplace_back(static_cast<float>((i * 37) % 300), static_cast<float>((i * 37) % 300) * 0.5f);
                  p.emplace_back(7.0f, 100.0f);
@@ -207,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
              }},
         Caso{"solo_alineados",
              [] {
-                 Pares p;
+                 Coords p;
                  for (int i = 0; i < 200; ++i)
                      p.emplace_back(static_cast<float>((i * 71) % 200), 3.0f);
                  return p;
@@ -216,8 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"diminutos", [] { return Escalados(Uniformes(2000, -1.0f, 1.0f, 20), 1.0e-40f); }},
         Caso{"enormes_y_diminutos",
              [] {
-                 Pares p = Escalados(Uniformes(500, -1.0f, 1.0f, 21), 1.0e30f);
-                 const Pares q = Escalados(Uniformes(500, -1.0f, 1.0f, 22), 1.0e-30f);
+                 Coords p = Escalados(Uniformes(500, -1.0f, 1.0f, 21), 1.0e30f);
+                 const Coords q = Escalados(Uniformes(500, -1.0f, 1.0f, 22), 1.0e-30f);
                  p.insert(p.end(), q.begin(), q.end());
                  return Barajados(p, 23);
              }},
@@ -225,9 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
         // whole box is empty.
         Caso{"racimos",
              [] {
-                 Pares p;
+                 Coords p;
                  for (int k = 0; k < 6; ++k) {
-                     const Pares r = Uniformes(400, 0.0f, 0.01f, 24 + static_cast<unsigned>(k));
+                     const Coords r = Uniformes(400, 0.0f, 0.01f, 24 + static_cast<unsigned>(k));
                      for (const auto& [x, y] : r)
                          p.emplace_back(x + 1000.0f * static_cast<float>(k % 3), y + 7000.0f * static_cast<float>(k / 3));
                  }
@@ -235,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
              }},
         Caso{"circulo_y_centro",
              [] {
-                 Pares p;
+                 Coords p;
                  for (int i = 0; i < 360; ++i) {
                      const double t = i * 2.0 * 3.141592653589793 / 360.0;
                      p.emplace_back(static_cast<float>(300.0 + 123.4 * std::cos(t)),
@@ -246,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
              }},
         Caso{"ulps",
              [] {
-                 Pares p;
+                 Coords p;
                  float x = 123.456f;
                  for (int i = 0; i < 20; ++i, x = std::nextafter(x, 1000.0f)) {
                      float y = 78.9f;
@@ -259,15 +241,15 @@ INSTANTIATE_TEST_SUITE_P(
         // both give the same triangles.
         Caso{"nan",
              [] {
-                 Pares p = Rejilla(5, 5, 1.0f);
+                 Coords p = Rejilla(5, 5, 1.0f);
                  p.insert(p.begin() + 7, {std::numeric_limits<float>::quiet_NaN(), 1.0f});
                  return p;
              }},
         Caso{"infinito_al_final",
              [] {
-                 Pares p = Rejilla(5, 5, 1.0f);
+                 Coords p = Rejilla(5, 5, 1.0f);
                  p.emplace_back(std::numeric_limits<float>::infinity(), 2.0f);
                  return p;
              }},
-        Caso{"nan_solo", [] { return Pares{{std::numeric_limits<float>::quiet_NaN(), 0.0f}}; }}),
+        Caso{"nan_solo", [] { return Coords{{std::numeric_limits<float>::quiet_NaN(), 0.0f}}; }}),
     [](const auto& info) { return info.param.nombre; });

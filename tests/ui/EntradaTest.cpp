@@ -11,7 +11,8 @@
 #include <functional>
 #include <vector>
 
-#include "tests/ui/support/DialogosGuionados.h"
+#include "tests/support/DialogosGuionados.h"
+#include "tests/support/Mensajes.h"
 #include "ui/windows/FormularioEntrada.h"
 #include "ui/windows/FormularioInflado.h"
 #include "ui/windows/VentanaPrincipal.h"
@@ -19,6 +20,7 @@
 using TrelkPrototipo::FormularioEntrada;
 using TrelkPrototipo::FormularioInflado;
 using TrelkPrototipo::VentanaPrincipal;
+using ui::test::kTituloInformacion;
 
 namespace {
 
@@ -134,5 +136,5 @@ TEST_F(EntradaTest, AyudaLooksForTheManualInTheWorkingDirectory)
         GTEST_SKIP() << "a manual lies in the working directory";
     ayuda->trigger();
     ASSERT_EQ(d->mostrados.size(), 1u);
-    EXPECT_EQ(d->mostrados[0].titulo, "Información");
+    EXPECT_EQ(d->mostrados[0].titulo, kTituloInformacion);
 }

@@ -526,11 +526,7 @@ void VentanaPrincipal::guardarComoImágenToolStripMenuItem_Click()
     if (guardar_captura)  // the panel was not on screen: render it all the same
         TomarCaptura();
 
-    const auto nombre = ui::dialogos().GuardarFichero(this, QStringLiteral("Archivo de mapa de bits (*.bmp)"));
-    if (!nombre)
-        return;
-    if (!captura.save(*nombre, "BMP"))
-        ui::dialogos().Mensaje(this, QStringLiteral("No se pudo escribir el fichero"), kError, ui::Icono::Error);
+    ui::GuardarImagen(this, captura);
 }
 
 // ---------------------------------------------------------------------------
@@ -718,6 +714,15 @@ void VentanaPrincipal::leerDeFicheroToolStripMenuItem_Click()
 void VentanaPrincipal::guardarDelaunayEnFicheroToolStripMenuItem_Click()
 {
     ui::GuardarDelaunay(*this);
+}
+
+void VentanaPrincipal::MostrarTriangulosDeFichero()
+{
+    modo_delaunay = false;
+    modo_triangulacion = true;
+    flag = true;
+    cbModoTriangulacion.setChecked(true);
+    panelDibujo.update();
 }
 
 }  // namespace TrelkPrototipo

@@ -127,11 +127,8 @@ public:
     ListOfPoints& puntosDeFichero() override { return *lop; }
     void RepintarPanel() override { panelDibujo.repaint(); }
     std::vector<std::unique_ptr<ListOfPoints>>& listaTriangulos() override { return triangulos; }
-    bool& modoTriangulacion() override { return modo_triangulacion; }
-    bool& modoDelaunay() override { return modo_delaunay; }
-    bool& flagFondo() override { return flag; }
-    void MarcarModoTriangulacion() override { cbModoTriangulacion.setChecked(true); }
-    void InvalidarPanel() override { panelDibujo.update(); }
+    bool EnModoDelaunay() const override { return modo_delaunay; }
+    void MostrarTriangulosDeFichero() override;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
