@@ -55,6 +55,7 @@ void ListOfPoints::Delete(_myPoint p)
 {
     const float x = p.punto.x();
     const float y = p.punto.y();
+    // A counted list knows at once when nothing matches.
     if (recuento.Construido() && !recuento.Contiene(x, y))
         return;
     auto it = std::find_if(lista.begin(), lista.end(),
@@ -128,6 +129,7 @@ bool compareB(_myPoint p1, _myPoint p2)
     return p1.punto.x() < p2.punto.x();
 }
 
+// Reordering the points leaves their count as it is.
 void ListOfPoints::Sort(int cuadrante)
 {
     if (cuadrante == 1 || cuadrante == 4)

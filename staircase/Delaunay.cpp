@@ -48,10 +48,13 @@ public:
         }
         if (n == 0)
             return;
-        // About one cell per point, as square as the box allows.
+        // About one cell per point, as square as the box allows; a box that
+        // is a mere segment is cut along its length.
         const double ancho = x1 - x0;
         const double alto = y1 - y0;
-        const double lado = std::sqrt(std::max(ancho * alto, 0.0) / static_cast<double>(n));
+        double lado = std::sqrt(ancho * alto / static_cast<double>(n));
+        if (!(lado > 0.0))
+            lado = std::max(ancho, alto) / static_cast<double>(n);
         columnas = Celdas(ancho, lado, n);
         filas = Celdas(alto, lado, n / columnas);
         origenX = x0;
