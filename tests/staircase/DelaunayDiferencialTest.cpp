@@ -17,6 +17,7 @@
 #include "staircase/Delaunay.h"
 #include "tests/referencia/DelaunayReferencia.h"
 #include "tests/support/Listas.h"
+#include "tests/support/Nubes.h"
 
 using namespace prueba;
 
@@ -215,28 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
                  }
                  return Barajados(p, 30);
              }},
-        Caso{"circulo_y_centro",
-             [] {
-                 Coords p;
-                 for (int i = 0; i < 360; ++i) {
-                     const double t = i * 2.0 * 3.141592653589793 / 360.0;
-                     p.emplace_back(static_cast<float>(300.0 + 123.4 * std::cos(t)),
-                                    static_cast<float>(250.0 + 123.4 * std::sin(t)));
-                 }
-                 p.emplace_back(300.0f, 250.0f);
-                 return Barajados(p, 31);
-             }},
-        Caso{"ulps",
-             [] {
-                 Coords p;
-                 float x = 123.456f;
-                 for (int i = 0; i < 20; ++i, x = std::nextafter(x, 1000.0f)) {
-                     float y = 78.9f;
-                     for (int j = 0; j < 20; ++j, y = std::nextafter(y, 1000.0f))
-                         p.emplace_back(x, y);
-                 }
-                 return Barajados(p, 32);
-             }},
+        Caso{"circulo_y_centro", [] { return Barajados(CirculoYCentro(360), 31); }},
+        Caso{"ulps", [] { return Barajados(RejillaDeUlps(20), 32); }},
         // A point the exact tests cannot take: both raise the same error, or
         // both give the same triangles.
         Caso{"nan",
