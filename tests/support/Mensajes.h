@@ -29,11 +29,13 @@ inline const QString kSinCruceSeleccion =
 inline const QString kUnaDireccionTriangulacion =
     "Para una única dirección la solución es el mismo conjunto de puntos";
 inline const QString kTresPuntosTriangulacion = "Una triangulación debe constar al menos de 3 puntos";
+inline const QString kErrorTriangulacion = "Error al realizar la triangulación";
 inline const QString kErrorTriangulos =
     "Error al realizar la envolvente en alguno de los triangulos\n(Existen triángulos con puntos alineados)";
 
 // The inflation window.
 inline const QString kTresPuntosInflado = "Debe haber al menos 3 puntos en el panel";
+inline const QString kErrorInflado = "Error al realizar el inflado";
 
 // Files.
 inline const QString kErrorFichero = "Se produjo un error en el fichero de triangulación";

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QMessageBox>
 #include <QTranslator>
+#include <QWindow>
 
 #include <string>
 
@@ -59,6 +60,10 @@ TEST(QtDialogos, MessageBoxesCarryTextCaptionButtonsAndIcon)
     auto sinNada = ui::CrearMensaje(nullptr, kConversion, "", ui::Icono::Ninguno);
     EXPECT_EQ(sinNada->icon(), QMessageBox::NoIcon);
     EXPECT_TRUE(sinNada->windowTitle().isEmpty());
+    // Qt would hand the window system the program's name for an empty
+    // title; it gets a blank instead.
+    ASSERT_NE(sinNada->windowHandle(), nullptr);
+    EXPECT_EQ(sinNada->windowHandle()->title(), " ");
 
     EXPECT_EQ(ui::CrearMensaje(nullptr, "x", kTituloError, ui::Icono::Error)->icon(),
               QMessageBox::Critical);

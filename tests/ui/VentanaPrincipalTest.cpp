@@ -73,6 +73,8 @@ TEST_F(VentanaPrincipalTest, StartsWithTheSamplePointsAndNothingTicked)
     EXPECT_EQ(v.panelDibujo.size(), QSize(443, 318));
 }
 
+// The order of the messages is the run's (tests/ui/runs/CierresTest.cpp);
+// the window shows them as the run leaves them, then the question.
 struct CasoMensajes {
     const char* nombre;
     std::function<void(VentanaPrincipal&)> preparar;
@@ -91,6 +93,8 @@ TEST_P(MensajesDeGenerarCierre, InTheirOrder)
     v.GenerarCierre();
     EXPECT_EQ(d->textos(), GetParam().esperados) << GetParam().nombre;
     EXPECT_FALSE(v.paso_a_paso) << "every computation turns step mode off";
+    for (const DialogoMostrado& m : d->mostrados)
+        EXPECT_FALSE(m.cursorOcupado) << m.texto.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,20 +106,6 @@ INSTANTIATE_TEST_SUITE_P(
                          v.cbTodas.setChecked(true);
                      },
                      {kSinPuntos}},
-        CasoMensajes{"no kind", [](VentanaPrincipal&) {}, {kSinTipo}},
-        CasoMensajes{"two points",
-                     [](VentanaPrincipal& v) {
-                         v.LimpiarPanel();
-                         v.panelDibujo_MouseDown(10, 10);
-                         v.panelDibujo_MouseDown(20, 30);
-                         v.cbTodas.setChecked(true);
-                     },
-                     {kTresPuntosEnvolvente}},
-        CasoMensajes{"only the ordinary hull", [](VentanaPrincipal& v) { v.cbTodas.setChecked(true); },
-                     {kPreguntaPasoAPaso}},
-        CasoMensajes{"picked directions without an angle",
-                     [](VentanaPrincipal& v) { v.cbDireccionesControl.setChecked(true); },
-                     {kSinDireccion}},
         CasoMensajes{"all three without an angle",
                      [](VentanaPrincipal& v) {
                          v.cbTodas.setChecked(true);
@@ -123,26 +113,6 @@ INSTANTIATE_TEST_SUITE_P(
                          v.cbDireccionesControl.setChecked(true);
                      },
                      {kSinDireccion, kPreguntaPasoAPaso}},
-        CasoMensajes{"one angle",
-                     [](VentanaPrincipal& v) {
-                         v.cbDireccionesControl.setChecked(true);
-                         v.cbTodas.setChecked(true);
-                         v.azimelControl1.lista_angulos = {30};
-                     },
-                     {kUnaDireccion, kPreguntaPasoAPaso}},
-        CasoMensajes{"an angle and its opposite fail the hull",
-                     [](VentanaPrincipal& v) {
-                         v.cbDireccionesControl.setChecked(true);
-                         v.cbTodas.setChecked(true);
-                         v.azimelControl1.lista_angulos = {10, 190};
-                     },
-                     {kErrorEnvolvente}},
-        CasoMensajes{"picked directions computed",
-                     [](VentanaPrincipal& v) {
-                         v.cbDireccionesControl.setChecked(true);
-                         v.azimelControl1.lista_angulos = {90, 0, 45};
-                     },
-                     {kPreguntaPasoAPaso}},
         CasoMensajes{"failed merges of both restricted hulls",
                      [](VentanaPrincipal& v) {
                          puntosSinCruce(v);

@@ -11,6 +11,7 @@
 #include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QTranslator>
+#include <QWindow>
 
 namespace ui {
 
@@ -63,6 +64,12 @@ std::unique_ptr<QMessageBox> CrearMensaje(QWidget* owner, const QString& texto,
 {
     auto caja = std::make_unique<QMessageBox>(IconoQt(icono), titulo, texto, QMessageBox::Ok, owner);
     caja->setTextFormat(Qt::PlainText);
+    if (titulo.isEmpty()) {
+        // Qt puts the program's name in an empty title bar; a blank is the
+        // nearest to no caption that the window system is given.
+        caja->winId();
+        caja->windowHandle()->setTitle(QStringLiteral(" "));
+    }
     return caja;
 }
 

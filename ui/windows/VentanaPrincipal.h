@@ -18,6 +18,7 @@
 #include "geometry/ListOfPoints.h"
 #include "ui/platform/PanelDibujo.h"
 #include "ui/platform/VentanaModal.h"
+#include "ui/runs/Cierres.h"
 
 class QAction;
 class QMenu;
@@ -67,7 +68,6 @@ public:
     // Operations.
     void LimpiarPanel() override;
     void GenerarCierre();
-    void GenerarCierre(ListOfPoints* lop_t);
     void TriangulacionDelaunay() override;
     void CambioDeContexto();
 
@@ -79,6 +79,8 @@ public:
     std::vector<ListOfPoints> resultado_t_ortogonal;
     std::vector<ListOfPoints> resultado_t_seleccion;
     std::vector<ListOfPoints> resultado_t_todas;
+    // The hull driver's result between its return and its copy: the runs of
+    // ui/runs hold it themselves, so the window's stays null.
     std::unique_ptr<ListOfPoints> auxiliar;
     Color color_ortogonal = Color::Green();
     Color color_seleccion = Color::Blue();
@@ -130,9 +132,6 @@ public:
     bool EnModoDelaunay() const override { return modo_delaunay; }
     void MostrarTriangulosDeFichero() override;
 
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-
 private:
     void construirMenus();
     void colocarControles();
@@ -141,6 +140,7 @@ private:
     void TomarCaptura();
     void ElegirColor(Color* destino);
     void VaciarResultadoSiDesmarcado(const QCheckBox& caja, ListOfPoints& resultado);
+    ui::TiposDeCierre TiposMarcados() const;
 };
 
 }  // namespace TrelkPrototipo
