@@ -31,6 +31,7 @@ hay_ventana() { test -n "$(ventana "$1")"; }
 no_hay_ventana() { test -z "$(ventana "$1")"; }
 
 "$PROGRAMA" >"$TRABAJO/programa.log" 2>&1 &
+PROGRAMA_PID=$!
 
 esperar 30 hay_ventana '^Envolventes convexas y triangulaciones' ||
     { echo "entry window did not appear"; cat "$TRABAJO/programa.log"; exit 1; }
@@ -74,11 +75,19 @@ hull_dibujado() {
 
 if ! esperar 30 hull_dibujado; then
     echo "the red hull is not on the screen where expected"
+    cat "$TRABAJO/programa.log"
     exit 1
 fi
 # Away from the hull, the panel keeps its background.
 if rojo_cerca 300 50; then
     echo "red found away from the hull"
+    exit 1
+fi
+# The program is still running: nothing ended it on the way (in the
+# sanitized build, a sanitizer report would have).
+if ! kill -0 "$PROGRAMA_PID" 2>/dev/null; then
+    echo "the program ended"
+    cat "$TRABAJO/programa.log"
     exit 1
 fi
 echo "the red hull of the sample points is on the screen"
