@@ -1,5 +1,7 @@
-// Time of the hull driver for the three hull kinds, each beside CGAL's own
-// convex hull of the same points.
+// Time of the hull driver for the ordinary hull and the restricted hulls of
+// several direction sets, each beside CGAL's own convex hull of the same
+// points; for the panel points and the idle-step limit also beside the plain
+// sweep that walks every candidate at every step (tests/referencia).
 #include <benchmark/benchmark.h>
 
 #include <CGAL/ch_graham_andrew.h>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "staircase/CalcularEnvolvente.h"
+#include "tests/referencia/EscalerasReferencia.h"
 
 namespace {
 
@@ -27,13 +30,13 @@ std::vector<Point_2> muestra()
             {180, 100}, {190, 200}, {210, 140}, {250, 190}, {260, 170}};
 }
 
-// Whole-number points over the panel's drawing area, repeats dropped as the
+// Whole-number points over 0…ancho × 0…alto; repeats are dropped as the
 // window drops them.
-std::vector<Point_2> aleatorios(int n)
+std::vector<Point_2> aleatorios(int n, int ancho, int alto)
 {
     std::mt19937 rng(20240601u);
-    std::uniform_int_distribution<int> x(0, 443);
-    std::uniform_int_distribution<int> y(0, 318);
+    std::uniform_int_distribution<int> x(0, ancho);
+    std::uniform_int_distribution<int> y(0, alto);
     std::vector<Point_2> puntos;
     for (int i = 0; i < n; ++i)
         puntos.emplace_back(static_cast<float>(x(rng)), static_cast<float>(y(rng)));
@@ -47,27 +50,35 @@ std::vector<Point_2> lejanos()
     return {{10, 0}, {0, 2000000}, {-10, 0}, {0, -10}};
 }
 
-ListOfDirections direccionesDe(TCierre modo)
-{
-    ListOfDirections d;
-    if (modo == CIERRE_ORTOGONAL) {
-        d.Add(0.0f);
-        d.Add(90.0f);
-    } else if (modo == CIERRE_SELECCION) {
-        d.Add(0.0f);
-        d.Add(45.0f);
-        d.Add(90.0f);
-    }
-    return d;
-}
+std::vector<Point_2> panel1000() { return aleatorios(1000, 443, 318); }
+std::vector<Point_2> panel10000() { return aleatorios(10000, 443, 318); }
+// Spread over a million units a side: every staircase sweeps across it.
+std::vector<Point_2> dispersos10000() { return aleatorios(10000, 1000000, 1000000); }
 
-void envolvente(benchmark::State& state, std::vector<Point_2> (*conjunto)(), TCierre modo)
+// The hull kind and the angles given to the driver.
+struct Tipo {
+    TCierre modo;
+    std::vector<float> angulos;
+};
+
+const Tipo kTodas{CIERRE_TODAS, {}};
+const Tipo kOrtogonal{CIERRE_ORTOGONAL, {0, 90}};
+const Tipo k0_45_90{CIERRE_SELECCION, {0, 45, 90}};
+const Tipo k30_75_120{CIERRE_SELECCION, {30, 75, 120}};
+const Tipo kSeis{CIERRE_SELECCION, {0, 30, 60, 90, 120, 150}};
+
+using Driver = std::unique_ptr<ListOfPoints> (*)(ListOfPoints, ListOfDirections, TCierre, int*);
+
+void envolvente(benchmark::State& state, std::vector<Point_2> (*conjunto)(), const Tipo* tipo,
+                Driver driver)
 {
     const ListOfPoints puntos = desde(conjunto());
-    const ListOfDirections direcciones = direccionesDe(modo);
+    ListOfDirections direcciones;
+    for (float a : tipo->angulos)
+        direcciones.Add(a);
     for (auto _ : state) {
         int estado = 0;
-        auto r = AuxiliarFunctions::CalcularEnvolvente(puntos, direcciones, modo, &estado);
+        auto r = driver(puntos, direcciones, tipo->modo, &estado);
         benchmark::DoNotOptimize(r);
         benchmark::DoNotOptimize(estado);
     }
@@ -87,20 +98,32 @@ void cgal(benchmark::State& state, std::vector<Point_2> (*conjunto)())
     }
 }
 
-std::vector<Point_2> mil() { return aleatorios(1000); }
-std::vector<Point_2> diezMil() { return aleatorios(10000); }
+const Driver kRapido = &AuxiliarFunctions::CalcularEnvolvente;
+const Driver kReferencia = &referencia::CalcularEnvolvente;
 
 }  // namespace
 
-#define CONJUNTO(nombre, f)                                                                     \
-    BENCHMARK_CAPTURE(cgal, nombre, f)->Unit(benchmark::kMicrosecond);                          \
-    BENCHMARK_CAPTURE(envolvente, nombre##_todas, f, CIERRE_TODAS)->Unit(benchmark::kMicrosecond); \
-    BENCHMARK_CAPTURE(envolvente, nombre##_ortogonal, f, CIERRE_ORTOGONAL)                      \
-        ->Unit(benchmark::kMicrosecond);                                                        \
-    BENCHMARK_CAPTURE(envolvente, nombre##_seleccion, f, CIERRE_SELECCION)                      \
-        ->Unit(benchmark::kMicrosecond)
+#define ENVOLVENTE(nombre, f, tipo, driver) \
+    BENCHMARK_CAPTURE(envolvente, nombre, f, &tipo, driver)->Unit(benchmark::kMicrosecond)
+
+#define CONJUNTO(nombre, f)                                                     \
+    BENCHMARK_CAPTURE(cgal, nombre, f)->Unit(benchmark::kMicrosecond);          \
+    ENVOLVENTE(nombre##_todas, f, kTodas, kRapido);                             \
+    ENVOLVENTE(nombre##_ortogonal, f, kOrtogonal, kRapido);                     \
+    ENVOLVENTE(nombre##_0_45_90, f, k0_45_90, kRapido);                         \
+    ENVOLVENTE(nombre##_30_75_120, f, k30_75_120, kRapido);                     \
+    ENVOLVENTE(nombre##_seis_direcciones, f, kSeis, kRapido)
+
+#define REFERENCIA(nombre, f)                                                   \
+    ENVOLVENTE(referencia_##nombre##_ortogonal, f, kOrtogonal, kReferencia);    \
+    ENVOLVENTE(referencia_##nombre##_0_45_90, f, k0_45_90, kReferencia);        \
+    ENVOLVENTE(referencia_##nombre##_30_75_120, f, k30_75_120, kReferencia);    \
+    ENVOLVENTE(referencia_##nombre##_seis_direcciones, f, kSeis, kReferencia)
 
 CONJUNTO(muestra, muestra);
-CONJUNTO(aleatorios_1000, mil);
-CONJUNTO(aleatorios_10000, diezMil);
+CONJUNTO(panel_1000, panel1000);
+CONJUNTO(panel_10000, panel10000);
+REFERENCIA(panel_10000, panel10000);
+CONJUNTO(dispersos_10000, dispersos10000);
 CONJUNTO(limite_de_pasos, lejanos);
+REFERENCIA(limite_de_pasos, lejanos);

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "inflation/Poligono.h"
@@ -38,6 +39,13 @@ private:
 // run from `pgn_begin` to `pgn_end`.
 bool PoligonoContienePunto(Point_2 pt, const Point_2* pgn_begin, const Point_2* pgn_end,
                            FloatKernel traits);
+
+// The single point where the edges (e0, e1) and (f0, f1) meet, as the float
+// point nearest to the exact crossing (each coordinate rounded to nearest,
+// ties to even; an exact zero as +0). Nothing when they do not meet or meet
+// along a piece; an edge of zero length lying on the other edge is such a
+// piece.
+std::optional<Point_2> CruceDeAristas(const Point_2& e0, const Point_2& e1, const Point_2& f0, const Point_2& f1);
 
 // True when the interiors of `p` and `q` overlap, decided exactly; touching
 // along an edge or at a vertex does not count. Repeated consecutive vertices

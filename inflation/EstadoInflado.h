@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "inflation/Poligono.h"
@@ -28,7 +29,10 @@ public:
 
     void setPaso(int p) { paso = p; }
     int getPaso() const { return paso; }
-    const std::vector<Estado>& getEstados() const { return estados; }
+    const std::vector<Estado>& getEstados() const& { return estados; }
+    // The records of a step that is about to go, handed over rather than
+    // referred to: a step rebuilt for the caller is often a temporary.
+    std::vector<Estado> getEstados() && { return std::move(estados); }
 
 private:
     int paso = 0;

@@ -1,9 +1,10 @@
 #include "inflation/Inflador.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <stdexcept>
 
-#include "geometry/Primitivas.h"
 
 namespace {
 
@@ -15,12 +16,11 @@ struct Giro {
     bool enTopes;
 };
 
-Giro GiroDelPaso(const Estado& e, int k)
+// θ the edge's angle, α and β its clockwise and counter-clockwise caps.
+Giro GiroDelPaso(float angulo, float alfa, float beta, int k)
 {
     const float r = static_cast<float>(5 * (k + 1));
-    const double theta = static_cast<double>(e.direccionArista.angulo);
-    const float alfa = e.direccionAnterior.angulo;
-    const float beta = e.direccionSiguiente.angulo;
+    const double theta = static_cast<double>(angulo);
     // No wrapping at 0 and 360: a cap across 0 degrees holds from the start.
     const int angA = std::max(static_cast<int>(theta - static_cast<double>(r)), static_cast<int>(alfa));
     const int angB = std::min(static_cast<int>(theta + static_cast<double>(r)), static_cast<int>(beta));
@@ -28,11 +28,42 @@ Giro GiroDelPaso(const Estado& e, int k)
 }
 
 // Where the line through p with direction dp meets the line through q with
-// direction dq; nothing when they are parallel.
+// direction dq; nothing when they are parallel or the point does not fit a
+// float. The float operations, in their order, are those of the kernel's
+// line through a point with a direction (a = −dy, b = dx, c = px·dy − py·dx)
+// and of its intersection of two lines, without building either line.
 std::optional<Point_2> Encuentro(const Point_2& p, const Direction_2& dp, const Point_2& q,
                                  const Direction_2& dq)
 {
-    return PuntoDeCorte(Line_2(p, dp), Line_2(q, dq));
+    const float a1 = -dp.dy(), b1 = dp.dx(), c1 = p.x() * dp.dy() - p.y() * dp.dx();
+    const float a2 = -dq.dy(), b2 = dq.dx(), c2 = q.x() * dq.dy() - q.y() * dq.dx();
+    const float denominador = a1 * b2 - a2 * b1;
+    if (denominador == 0.0f)
+        return std::nullopt;
+    const float x = b1 * c2 - b2 * c1;
+    const float y = a2 * c1 - a1 * c2;
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return std::nullopt;
+    const float xw = x / denominador;
+    const float yw = y / denominador;
+    if (!std::isfinite(xw) || !std::isfinite(yw))
+        return std::nullopt;
+    return Point_2(xw, yw);
+}
+
+// The direction of a whole-degree angle, as ObtenerVectorAngulo gives it;
+// those of 0 to 359 degrees are worked out once.
+Direction_2 DireccionDelAngulo(int grados)
+{
+    static const std::vector<Direction_2> tabla = [] {
+        std::vector<Direction_2> t;
+        for (int g = 0; g < 360; ++g)
+            t.push_back(ObtenerVectorAngulo(g).direccion);
+        return t;
+    }();
+    if (grados >= 0 && grados < 360)
+        return tabla[static_cast<std::size_t>(grados)];
+    return ObtenerVectorAngulo(grados).direccion;
 }
 
 Point_2 Redondeado(const Point_2& p)
@@ -46,8 +77,8 @@ Point_2 Redondeado(const Point_2& p)
 // which leaves the quadrilateral flat on its edge.
 Poligono Cuadrilatero(const Point_2& a, const Point_2& b, int angA, int angB, bool redondear)
 {
-    const Direction_2 dirA = ObtenerVectorAngulo(angA).direccion;
-    const Direction_2 dirB = ObtenerVectorAngulo(angB).direccion;
+    const Direction_2 dirA = DireccionDelAngulo(angA);
+    const Direction_2 dirB = DireccionDelAngulo(angB);
     Point_2 p1 = Encuentro(a, dirA, b, dirB).value_or(a);
     Point_2 p2 = Encuentro(b, dirA, a, dirB).value_or(b);
     if (redondear) {
@@ -66,49 +97,41 @@ Inflador::Inflador(ListOfDirections lod, ListOfPoints lop)
     elemento = std::make_unique<ElementoInflado>(puntos);
 }
 
-Estado Inflador::PrimerEstado(const Point_2& a, const Point_2& b) const
+Inflador::Arista Inflador::PrimeraArista(const Point_2& a, const Point_2& b) const
 {
-    Estado e;
+    Arista r;
     const Direction_2 d = Line_2(a, b).direction();
-    e.direccionArista = _direction{d, static_cast<float>(ObtenerAnguloVector(d))};
-    if (!direcciones.Contains(d)) {
-        const std::size_t n = vectorDirecciones.size();
-        for (std::size_t j = 0; j < n; ++j) {
-            const _direction& anterior = vectorDirecciones[j];
-            const _direction& siguiente = vectorDirecciones[(j + 1) % n];
-            // Two equal or opposite neighbours (a set of fewer than two
-            // angles) bound no quadrilateral.
-            if (siguiente.direccion == anterior.direccion || siguiente.direccion == -anterior.direccion)
-                continue;
-            if (!d.counterclockwise_in_between(anterior.direccion, siguiente.direccion))
-                continue;
-            e.esArista = false;
-            e.direccionAnterior = anterior;
-            e.direccionSiguiente = siguiente;
-            const Giro g = GiroDelPaso(e, 0);
-            e.poligono = Cuadrilatero(a, b, g.angA, g.angB, false);
-            return e;
-        }
+    r.angulo = static_cast<float>(ObtenerAnguloVector(d));
+    if (direcciones.Contains(d))
+        return r;
+    const std::size_t n = vectorDirecciones.size();
+    for (std::size_t j = 0; j < n; ++j) {
+        const _direction& anterior = vectorDirecciones[j];
+        const _direction& siguiente = vectorDirecciones[(j + 1) % n];
+        // Two equal or opposite neighbours (a set of fewer than two angles)
+        // bound no quadrilateral.
+        if (siguiente.direccion == anterior.direccion || siguiente.direccion == -anterior.direccion)
+            continue;
+        if (!d.counterclockwise_in_between(anterior.direccion, siguiente.direccion))
+            continue;
+        r.anterior = static_cast<int>(j);
+        r.siguiente = static_cast<int>((j + 1) % n);
+        return r;
     }
-    // An allowed edge, or one without allowed directions around it, stays as it is.
-    e.esArista = true;
-    e.poligono.push_back(a);
-    e.poligono.push_back(b);
-    e.direccionSiguiente.angulo = -1.0f;
-    e.direccionAnterior.angulo = -1.0f;
-    return e;
+    // No allowed directions around it: the edge stays as it is.
+    return r;
 }
 
 void Inflador::Inflar()
 {
-    if (!estadoActual) {
+    if (numPasos == 0) {
         const std::vector<Point_2>& h = elemento->getEnvolvente().container();
-        std::vector<Estado> estados;
         // A single point has no edge; two points have the edges there and back.
         if (h.size() >= 2)
             for (std::size_t i = 0; i < h.size(); ++i)
-                estados.push_back(PrimerEstado(h[i], h[(i + 1) % h.size()]));
-        Registrar(std::move(estados));
+                aristas.push_back(PrimeraArista(h[i], h[(i + 1) % h.size()]));
+        // The first pass never finishes the run.
+        numPasos = 1;
         return;
     }
 
@@ -118,46 +141,109 @@ void Inflador::Inflar()
     // which it can never leave, and the run ends there.
     const bool ultimoPaso = k >= kPasosMaximos - 1;
     bool enTopes = true;
-    std::vector<Estado> estados;
-    for (const Estado& anterior : estadoActual->getEstados()) {
-        Estado e = anterior;
-        if (!e.esArista) {
-            const Giro g = GiroDelPaso(e, k);
-            if (!g.enTopes && !ultimoPaso)
-                enTopes = false;
-            e.poligono = Cuadrilatero(anterior.poligono[0], anterior.poligono[2], g.angA, g.angB, enTopes);
-        }
-        estados.push_back(std::move(e));
-    }
-    Registrar(std::move(estados));
+    for (const Arista& r : aristas)
+        if (r.anterior != kSinTopes && !ultimoPaso &&
+            !GiroDelPaso(r.angulo, vectorDirecciones[static_cast<std::size_t>(r.anterior)].angulo,
+                         vectorDirecciones[static_cast<std::size_t>(r.siguiente)].angulo, k)
+                 .enTopes)
+            enTopes = false;
+    ++numPasos;
     terminado = enTopes;
     if (enTopes)
         Terminar();
 }
 
-void Inflador::Registrar(std::vector<Estado> estados)
+EstadoInflado Inflador::getPaso(int paso) const
 {
-    estadoActual = std::make_unique<EstadoInflado>(std::move(estados));
-    estadoActual->setPaso(numPasos);
-    ++numPasos;
-    historial.push_back(*estadoActual);
+    const std::vector<Point_2>& h = elemento->getEnvolvente().container();
+    const bool ultimoPaso = paso >= kPasosMaximos - 1;
+    // The apexes of a quadrilateral are rounded in a later pass once it and
+    // every quadrilateral before it stand at both caps; the first pass
+    // rounds nothing.
+    bool enTopes = paso > 0;
+    std::vector<Estado> estados;
+    estados.reserve(aristas.size());
+    for (std::size_t i = 0; i < aristas.size(); ++i) {
+        const Arista& r = aristas[i];
+        const Point_2& a = h[i];
+        const Point_2& b = h[(i + 1) % h.size()];
+        Estado e;
+        e.direccionArista = _direction{Line_2(a, b).direction(), r.angulo};
+        if (r.anterior == kSinTopes) {
+            e.esArista = true;
+            e.poligono.push_back(a);
+            e.poligono.push_back(b);
+            e.direccionSiguiente.angulo = -1.0f;
+            e.direccionAnterior.angulo = -1.0f;
+        } else {
+            e.esArista = false;
+            e.direccionAnterior = vectorDirecciones[static_cast<std::size_t>(r.anterior)];
+            e.direccionSiguiente = vectorDirecciones[static_cast<std::size_t>(r.siguiente)];
+            const Giro g = GiroDelPaso(r.angulo, e.direccionAnterior.angulo, e.direccionSiguiente.angulo, paso);
+            if (!g.enTopes && !ultimoPaso)
+                enTopes = false;
+            e.poligono = Cuadrilatero(a, b, g.angA, g.angB, enTopes);
+        }
+        estados.push_back(std::move(e));
+    }
+    EstadoInflado resultado(std::move(estados));
+    resultado.setPaso(paso);
+    return resultado;
+}
+
+std::unique_ptr<EstadoInflado> Inflador::getEstadoActual() const
+{
+    if (numPasos == 0)
+        return nullptr;
+    return std::make_unique<EstadoInflado>(getPaso(numPasos - 1));
 }
 
 void Inflador::Terminar()
 {
-    std::vector<std::unique_ptr<ListOfPoints>> aristas;
-    for (const Estado& e : estadoActual->getEstados()) {
-        if (!e.esArista) {
-            elemento->AddPoligono(e.poligono);
+    // The records of the finishing pass: every quadrilateral at both caps,
+    // its apexes rounded.
+    const std::vector<Point_2>& h = elemento->getEnvolvente().container();
+    const int k = numPasos - 1;
+    std::vector<std::unique_ptr<ListOfPoints>> bordes;
+    for (std::size_t i = 0; i < aristas.size(); ++i) {
+        const Arista& r = aristas[i];
+        const Point_2& a = h[i];
+        const Point_2& b = h[(i + 1) % h.size()];
+        if (r.anterior != kSinTopes) {
+            const Giro g = GiroDelPaso(r.angulo, vectorDirecciones[static_cast<std::size_t>(r.anterior)].angulo,
+                                       vectorDirecciones[static_cast<std::size_t>(r.siguiente)].angulo, k);
+            elemento->AddPoligono(Cuadrilatero(a, b, g.angA, g.angB, true));
             continue;
         }
         auto segmento = std::make_unique<ListOfPoints>();
-        segmento->Add(e.poligono[0].x(), e.poligono[0].y(), 3.0f);
-        segmento->Add(e.poligono[1].x(), e.poligono[1].y(), 3.0f);
-        aristas.push_back(std::move(segmento));
+        segmento->Add(a.x(), a.y(), 3.0f);
+        segmento->Add(b.x(), b.y(), 3.0f);
+        bordes.push_back(std::move(segmento));
     }
     elemento->InterseccionDePoligonos();
     segmentosResultado = elemento->SegmentosResultado();
-    for (auto& segmento : aristas)
+    for (auto& segmento : bordes)
         segmentosResultado.push_back(std::move(segmento));
+}
+
+std::size_t HistorialInflado::size() const
+{
+    return static_cast<std::size_t>(inflador->numPasos);
+}
+
+EstadoInflado HistorialInflado::operator[](std::size_t paso) const
+{
+    return inflador->getPaso(static_cast<int>(paso));
+}
+
+EstadoInflado HistorialInflado::at(std::size_t paso) const
+{
+    if (paso >= size())
+        throw std::out_of_range("HistorialInflado::at");
+    return (*this)[paso];
+}
+
+EstadoInflado HistorialInflado::const_iterator::operator*() const
+{
+    return inflador->getPaso(paso);
 }

@@ -71,11 +71,12 @@ std::unique_ptr<ListOfPoints> envolventeRestringida(const ListOfPoints& puntos,
         const std::size_t j = (i + 1) % n;
         const bool ortogonal = modo == CIERRE_ORTOGONAL ||
                                (EsDirOrto(normales[i]) && EsDirOrto(normales[j]));
-        Pieza escalera = ortogonal
-            ? AuxiliarFunctions::StairAlgorithmOrthogonal(normales[i], normales[j], extremos[i],
-                                                          extremos[j], puntos)
-            : AuxiliarFunctions::StairAlgorithm(normales[i], normales[j], extremos[i], extremos[j],
-                                                puntos);
+        Pieza escalera =
+            ortogonal
+                ? AuxiliarFunctions::EscaleraOrtogonal(normales[i], normales[j], extremos[i],
+                                                       extremos[j], puntos)
+                : AuxiliarFunctions::EscaleraGeneral(normales[i], normales[j], extremos[i],
+                                                     extremos[j], puntos);
         if (escalera) {
             if (escalera->getEstadoSalida() == AuxiliarFunctions::SALIDA_ERROR) {
                 *estado_salida = AuxiliarFunctions::SALIDA_ERROR;

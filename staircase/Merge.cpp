@@ -54,6 +54,20 @@ TDirecciones octante(const Line_2& l)
     return getDireccion(d.dx(), d.dy());
 }
 
+// The end points of a segment, the lexicographically smaller one first (the
+// target when neither is smaller), as do_intersect orders them.
+struct Extremos {
+    const Point_2* menor;
+    const Point_2* mayor;
+};
+
+Extremos extremos(const Point_2& origen, const Point_2& destino)
+{
+    if (FloatKernel().less_xy_2_object()(origen, destino))
+        return {&origen, &destino};
+    return {&destino, &origen};
+}
+
 // Keeps in the piece the points of one staircase that do not lie to the right
 // of the other staircase's crossing line; a point once removed stays out.
 void pasada(const std::vector<_myPoint>& puntos, const Line_2& l, ListOfPoints& pieza,
@@ -85,15 +99,33 @@ std::unique_ptr<ListOfPoints> CalcularInterseccion(ListOfPoints s1, ListOfPoints
     bool empiezaPorS1 = true;
     std::unique_ptr<ListOfPoints> pieza;
 
+    // The segments of s2, built once, each with its end points in the
+    // lexicographic order in which do_intersect takes them.
+    const auto menorXY = FloatKernel().less_xy_2_object();
+    std::vector<Segment_2> segmentosB;
+    std::vector<Extremos> extremosB;
+    segmentosB.reserve(B.size() - 1);
+    extremosB.reserve(B.size() - 1);
+    for (std::size_t j = 1; j < B.size(); ++j) {
+        segmentosB.emplace_back(B[j - 1].punto, B[j].punto);
+        extremosB.push_back(extremos(B[j - 1].punto, B[j].punto));
+    }
+
     for (std::size_t i = 1; i < A.size(); ++i) {
         const Point_2& a0 = A[i - 1].punto;
         const Point_2& a1 = A[i].punto;
         const Segment_2 a(a0, a1);
         const Line_2 la(a0, a1);
+        const Extremos ea = extremos(a0, a1);
         for (std::size_t j = 1; j < B.size(); ++j) {
             const Point_2& b0 = B[j - 1].punto;
             const Point_2& b1 = B[j].punto;
-            const Segment_2 b(b0, b1);
+            // do_intersect's own first test, made before it: segments whose
+            // lexicographic ranges do not overlap do not meet.
+            const Extremos& eb = extremosB[j - 1];
+            if (menorXY(*ea.mayor, *eb.menor) || menorXY(*eb.mayor, *ea.menor))
+                continue;
+            const Segment_2& b = segmentosB[j - 1];
             if (!CGAL::do_intersect(a, b))
                 continue;
             const std::optional<Point_2> ip = PuntoDeCorte(a, b);

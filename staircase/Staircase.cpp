@@ -1,14 +1,24 @@
 #include "staircase/Staircase.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "geometry/Primitivas.h"
+#include "staircase/Candidatos.h"
+#include "staircase/Recta.h"
 
 namespace AuxiliarFunctions {
 
 namespace {
+
+using barrido::Candidatos;
+using barrido::IndiceOrdenado;
+using barrido::Seleccion;
+using barrido::VentanaTolerancia;
 
 // A sweep that makes this many steps without meeting a vertex gives up.
 constexpr double kLimitePasos = 1000000.0;
@@ -24,6 +34,39 @@ bool truncarSiCabe(double v, int& entero)
         return false;
     entero = static_cast<int>(v);
     return true;
+}
+
+// The hit test of ContainsPoint on the line's coefficients.
+bool toca(const Recta& l, float px, float py, float r, bool modo)
+{
+    const bool horizontal = l.horizontal();
+    const bool vertical = l.vertical();
+    if (modo && (horizontal || vertical))
+        return l.lado(px, py) == 0;
+
+    // Whether the line's coordinate, truncated, lies strictly within r of the
+    // point's own.
+    const auto cerca = [r](float deLaLinea, float delPunto) {
+        int t = 0;
+        if (!truncarSiCabe(deLaLinea, t))
+            return false;
+        const double v = t;
+        return static_cast<double>(delPunto) - r < v && v < static_cast<double>(delPunto) + r;
+    };
+    if (horizontal)
+        return cerca(l.yEnX(px), py);
+    if (vertical)
+        return cerca(l.xEnY(py), px);
+    const bool porY = cerca(l.yEnX(px), py);
+    const bool porX = cerca(l.xEnY(py), px);
+    return porY || porX;
+}
+
+// Whether the two floats are the very same value, bit for bit (a NaN
+// included): a sweep position that a step leaves so has stalled.
+bool mismoValor(float a, float b)
+{
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
 std::unique_ptr<ListOfPoints> fallida(std::unique_ptr<ListOfPoints> escalera)
@@ -42,34 +85,23 @@ std::unique_ptr<ListOfPoints> sinEsquina()
 }
 
 // A staircase under construction: the candidates still free, the points laid
-// so far and the vertex line T through the last vertex.
+// so far and the vertex line T through the last vertex (also as coefficients).
 struct Escalera {
     Direction_2 perp1;
     Direction_2 perp2;
     _myPoint maximal2;
-    ListOfPoints candidatos;
+    Candidatos candidatos;
     std::unique_ptr<ListOfPoints> lista;
     Line_2 T;
+    Recta t;
 };
 
-// The first candidate, in list order, that the sweep meets and that does not
-// lie behind the vertex line.
-template <class Golpea, class Detras>
-std::optional<Point_2> primerAceptable(const ListOfPoints& candidatos, Golpea golpea,
-                                       Detras detras)
+// Lays the corner on T below candidate i and then the candidate itself. Hands
+// back the finished staircase when it is the end point (or no corner can be
+// formed); otherwise it becomes the new vertex and null comes back.
+std::unique_ptr<ListOfPoints> aceptar(Escalera& e, int i)
 {
-    for (const _myPoint& p : candidatos) {
-        if (golpea(p.punto) && !detras(p.punto))
-            return p.punto;
-    }
-    return std::nullopt;
-}
-
-// Lays the corner on T below q and then q itself. Hands back the finished
-// staircase when q is the end point (or no corner can be formed); otherwise q
-// becomes the new vertex and null comes back.
-std::unique_ptr<ListOfPoints> aceptar(Escalera& e, const Point_2& q)
-{
+    const Point_2 q(e.candidatos.x(i), e.candidatos.y(i));
     const auto esquina = PuntoDeCorte(e.T, Line_2(q, e.perp1));
     if (!esquina)
         return fallida(std::move(e.lista));
@@ -79,8 +111,9 @@ std::unique_ptr<ListOfPoints> aceptar(Escalera& e, const Point_2& q)
         return std::move(e.lista);
     }
     e.lista->Add(q.x(), q.y(), kTamano);
-    e.candidatos.Delete(_myPoint{q, kTamano});
+    e.candidatos.Delete(q.x(), q.y());
     e.T = Line_2(q, e.perp2);
+    e.t = Recta::de(e.T);
     return nullptr;
 }
 
@@ -94,23 +127,24 @@ std::unique_ptr<ListOfPoints> empezar(const _myPoint& maximal1, bool alineados)
     return escalera;
 }
 
-void anadirExtremos(ListOfPoints& candidatos, const _myPoint& maximal1, const _myPoint& maximal2)
+void anadirExtremos(Candidatos& candidatos, const _myPoint& maximal1, const _myPoint& maximal2)
 {
-    candidatos.Add(maximal1.punto.x(), maximal1.punto.y(), kTamano);
-    candidatos.Add(maximal2.punto.x(), maximal2.punto.y(), kTamano);
+    candidatos.Add(maximal1.punto.x(), maximal1.punto.y());
+    candidatos.Add(maximal2.punto.x(), maximal2.punto.y());
 }
 
 }  // namespace
 
-std::unique_ptr<ListOfPoints> StairAlgorithm(_direction d1, _direction d2, _myPoint maximal1,
-                                             _myPoint maximal2, ListOfPoints points)
+std::unique_ptr<ListOfPoints> EscaleraGeneral(const _direction& d1, const _direction& d2,
+                                              const _myPoint& maximal1, const _myPoint& maximal2,
+                                              const ListOfPoints& points)
 {
     if (MismoPunto(maximal1.punto, maximal2.punto))
         return nullptr;
 
     const Direction_2 perp1 = CuartoDeVuelta(d1.direccion);
     const Direction_2 perp2 = CuartoDeVuelta(d2.direccion);
-    Line_2 S(maximal2.punto, perp1);
+    const Line_2 S(maximal2.punto, perp1);
     const Line_2 T(maximal1.punto, perp2);
     const Line_2 U(maximal1.punto, -perp1);
     const Line_2 V(maximal2.punto, -perp2);
@@ -120,7 +154,7 @@ std::unique_ptr<ListOfPoints> StairAlgorithm(_direction d1, _direction d2, _myPo
         return sinEsquina();
     const Point_2 region[4] = {maximal1.punto, *st, maximal2.punto, *uv};
 
-    ListOfPoints candidatos;
+    Candidatos candidatos;
     bool alineados = false;
     for (const _myPoint& p : points) {
         const Point_2& q = p.punto;
@@ -128,56 +162,98 @@ std::unique_ptr<ListOfPoints> StairAlgorithm(_direction d1, _direction d2, _myPo
             continue;
         int xi = 0;
         int yi = 0;
-        if (truncarSiCabe(q.x(), xi) && truncarSiCabe(q.y(), yi) && candidatos.isAligned(xi, yi))
+        if (!alineados && truncarSiCabe(q.x(), xi) && truncarSiCabe(q.y(), yi) &&
+            candidatos.isAligned(xi, yi))
             alineados = true;
-        candidatos.Add(q.x(), q.y(), kTamano);
+        candidatos.Add(q.x(), q.y());
     }
     anadirExtremos(candidatos, maximal1, maximal2);
 
-    Escalera e{perp1, perp2, maximal2, std::move(candidatos), empezar(maximal1, alineados), T};
-    e.candidatos.Delete(maximal1);
+    Escalera e{perp1, perp2, maximal2, std::move(candidatos), empezar(maximal1, alineados), T,
+               Recta::de(T)};
+    e.candidatos.Delete(maximal1.punto.x(), maximal1.punto.y());
+
+    // Every sweep line has the direction perp1: only its c changes from step to
+    // step, and the window of the candidates it can meet follows it.
+    const float p1x = perp1.dx();
+    const float p1y = perp1.dy();
+    const Recta direccionS = Recta::de(S);
+    VentanaTolerancia ventana(e.candidatos, direccionS.a, direccionS.b, kTolerancia);
+    const std::vector<int> resto = barrido::sinAcotar(e.candidatos);
 
     // A slanted vertex line is followed one unit at a time along its major
     // axis, so that no step jumps over more than the hit window.
     const bool ejeT = T.is_vertical() || T.is_horizontal();
     const bool porAbscisa = !ejeT && std::fabs(perp2.dx()) > std::fabs(perp2.dy());
     const int paso = porAbscisa ? (perp2.dx() < 0.0f ? -1 : 1) : (perp2.dy() < 0.0f ? -1 : 1);
+    const double avanceX = perp2.dx();
+    const double avanceY = perp2.dy();
 
-    Point_2 barrido = maximal1.punto;
-    float coordenada = porAbscisa ? barrido.x() : barrido.y();
+    float bx = maximal1.punto.x();
+    float by = maximal1.punto.y();
+    float coordenada = porAbscisa ? bx : by;
     double ociosos = 0.0;
     for (;;) {
+        // Whether the advance left the sweep where it was (a float too large
+        // to move by one unit): every later step then repeats this one.
+        bool quieto = false;
         if (ejeT) {
-            barrido = Point_2(static_cast<float>(static_cast<double>(barrido.x()) + perp2.dx()),
-                              static_cast<float>(static_cast<double>(barrido.y()) + perp2.dy()));
+            const float x0 = bx;
+            const float y0 = by;
+            bx = static_cast<float>(static_cast<double>(bx) + avanceX);
+            by = static_cast<float>(static_cast<double>(by) + avanceY);
+            quieto = mismoValor(x0, bx) && mismoValor(y0, by);
         } else {
+            const float antes = coordenada;
             coordenada = static_cast<float>(static_cast<double>(coordenada) + paso);
-            barrido = porAbscisa ? Point_2(coordenada, e.T.y_at_x(coordenada))
-                                 : Point_2(e.T.x_at_y(coordenada), coordenada);
+            if (porAbscisa) {
+                bx = coordenada;
+                by = e.t.yEnX(coordenada);
+            } else {
+                bx = e.t.xEnY(coordenada);
+                by = coordenada;
+            }
+            quieto = mismoValor(antes, coordenada);
         }
-        S = Line_2(barrido, perp1);
+        const Recta linea = Recta::porPunto(bx, by, p1x, p1y);
 
         ociosos += 1.0;
         if (ociosos >= kLimitePasos)
             return fallida(std::move(e.lista));
 
-        const auto q = primerAceptable(
-            e.candidatos,
-            [&S, &e](const Point_2& p) { return ContainsPoint(S, p, kTolerancia, false, e.T); },
-            [&e](const Point_2& p) { return e.T.has_on_positive_side(p); });
-        if (!q)
+        // The first candidate in list order that the sweep line meets and that
+        // does not lie behind the vertex line. A candidate behind it is passed
+        // over on purpose: it is skipped and the walk goes on with the next.
+        Seleccion seleccion;
+        seleccion.todos = !ventana.indexada();
+        seleccion.tramos[0] = ventana.ventana(linea.c);
+        seleccion.tramos[1] = resto;
+        if (!seleccion.todos && seleccion.tramos[0].empty() && resto.empty()) {
+            // Nothing the line can meet: the most common step by far.
+            if (quieto)
+                return fallida(std::move(e.lista));
             continue;
-        if (auto terminada = aceptar(e, *q))
+        }
+        const int q = barrido::primero(e.candidatos, seleccion, [&linea, &e](float x, float y) {
+            return toca(linea, x, y, kTolerancia, false) && e.t.lado(x, y) <= 0;
+        });
+        if (q < 0) {
+            if (quieto)
+                return fallida(std::move(e.lista));
+            continue;
+        }
+        if (auto terminada = aceptar(e, q))
             return terminada;
         ociosos = 0.0;
-        barrido = *q;
-        coordenada = porAbscisa ? q->x() : q->y();
+        bx = e.candidatos.x(q);
+        by = e.candidatos.y(q);
+        coordenada = porAbscisa ? bx : by;
     }
 }
 
-std::unique_ptr<ListOfPoints> StairAlgorithmOrthogonal(_direction d1, _direction d2,
-                                                       _myPoint maximal1, _myPoint maximal2,
-                                                       ListOfPoints points)
+std::unique_ptr<ListOfPoints> EscaleraOrtogonal(const _direction& d1, const _direction& d2,
+                                                const _myPoint& maximal1, const _myPoint& maximal2,
+                                                const ListOfPoints& points)
 {
     if (MismoPunto(maximal1.punto, maximal2.punto))
         return nullptr;
@@ -191,47 +267,99 @@ std::unique_ptr<ListOfPoints> StairAlgorithmOrthogonal(_direction d1, _direction
     if (!PuntoDeCorte(S, T))
         return sinEsquina();
 
-    ListOfPoints candidatos;
+    Candidatos candidatos;
     for (const _myPoint& p : points) {
         if (EstaDentroDeUnPoligono(T, S, V, U, p.punto))
-            candidatos.Add(p.punto.x(), p.punto.y(), kTamano);
+            candidatos.Add(p.punto.x(), p.punto.y());
     }
     anadirExtremos(candidatos, maximal1, maximal2);
 
-    Escalera e{perp1, perp2, maximal2, std::move(candidatos), empezar(maximal1, false), T};
-    e.candidatos.Delete(maximal1);
+    Escalera e{perp1, perp2, maximal2, std::move(candidatos), empezar(maximal1, false), T,
+               Recta::de(T)};
+    e.candidatos.Delete(maximal1.punto.x(), maximal1.punto.y());
 
     // Position along the axis the sweep travels.
     const bool porX = perp2.dx() != 0.0f;
-    const auto posicion = [porX](const Point_2& p) { return porX ? p.x() : p.y(); };
-    const auto detras = [&e](const Point_2& q) {
-        const double v = static_cast<double>(e.T.a()) * q.x() + static_cast<double>(e.T.b()) * q.y() +
-                         static_cast<double>(e.T.c());
+    const auto posicion = [porX](float x, float y) { return porX ? x : y; };
+    const auto detras = [&e](float x, float y) {
+        const double v = static_cast<double>(e.t.a) * x + static_cast<double>(e.t.b) * y +
+                         static_cast<double>(e.t.c);
         return static_cast<float>(v) > 0.0f;
     };
 
-    Point_2 barrido = maximal1.punto;
+    // How a sweep line (direction perp1) meets the candidates. An axis-parallel
+    // line with unit coefficients meets, among finite points, exactly those
+    // with its own x (or y); a slanted one meets them within the tolerance;
+    // for anything else every candidate is tested.
+    const float p1x = perp1.dx();
+    const float p1y = perp1.dy();
+    const Recta direccionS = Recta::de(S);
+    const bool unidad = std::fabs(direccionS.a) == 1.0f || std::fabs(direccionS.b) == 1.0f;
+    const bool exactoEnX = direccionS.vertical() && !direccionS.horizontal() && unidad;
+    const bool exactoEnY = direccionS.horizontal() && !direccionS.vertical() && unidad;
+    const bool oblicua = !direccionS.horizontal() && !direccionS.vertical();
+    std::optional<VentanaTolerancia> ventana;
+    if (oblicua)
+        ventana.emplace(e.candidatos, direccionS.a, direccionS.b, kTolerancia);
+    IndiceOrdenado porPosicion = barrido::indicePorCoordenada(e.candidatos, porX);
+    // The exact coordinate is most often the sweep's own position.
+    const bool exactoEnPosicion = (exactoEnX && porX) || (exactoEnY && !porX);
+    IndiceOrdenado porLinea;
+    if ((exactoEnX || exactoEnY) && !exactoEnPosicion)
+        porLinea = barrido::indicePorCoordenada(e.candidatos, exactoEnX);
+    const std::vector<int> resto = barrido::sinAcotar(e.candidatos);
+
+    // Selects the candidates that the sweep line through (x, y) can meet;
+    // `cubierta` tells that the window along the sweep already holds the
+    // candidates at the line's own position.
+    const auto seleccionar = [&](const Recta& linea, float x, float y, bool cubierta,
+                                 Seleccion& s) {
+        s.tramos[2] = resto;
+        if (oblicua) {
+            if (!ventana->indexada())
+                s.todos = true;
+            else
+                s.tramos[1] = ventana->ventana(linea.c);
+        } else if (exactoEnX || exactoEnY) {
+            if (!std::isfinite(x) || !std::isfinite(y))
+                s.todos = true;
+            else if (!exactoEnPosicion)
+                s.tramos[1] = porLinea.ventana(exactoEnX ? x : y, exactoEnX ? x : y);
+            else if (!cubierta)
+                s.tramos[1] = porPosicion.ventana(posicion(x, y), posicion(x, y));
+        } else {
+            s.todos = true;
+        }
+    };
+
+    float bx = maximal1.punto.x();
+    float by = maximal1.punto.y();
+    const double avanceX = perp2.dx();
+    const double avanceY = perp2.dy();
     double ociosos = 0.0;
     // Each vertex first looks along its own sweep line: points sharing its
     // column or row would otherwise be left behind by the first advance.
     bool lineaPropia = true;
     for (;;) {
-        std::optional<Point_2> q;
+        int q = -1;
         if (lineaPropia) {
-            const Line_2 propia(barrido, perp1);
-            q = primerAceptable(
-                e.candidatos,
-                [&propia, &e](const Point_2& p) { return ContainsPoint(propia, p, kTolerancia, true, e.T); },
-                detras);
-            if (!q) {
+            const Recta propia = Recta::porPunto(bx, by, p1x, p1y);
+            Seleccion seleccion;
+            seleccionar(propia, bx, by, false, seleccion);
+            q = barrido::primero(e.candidatos, seleccion, [&](float x, float y) {
+                return toca(propia, x, y, kTolerancia, true) && !detras(x, y);
+            });
+            if (q < 0) {
                 lineaPropia = false;
                 continue;
             }
         } else {
-            const float antes = posicion(barrido);
-            barrido = Point_2(static_cast<float>(static_cast<double>(barrido.x()) + perp2.dx()),
-                              static_cast<float>(static_cast<double>(barrido.y()) + perp2.dy()));
-            const Line_2 linea(barrido, perp1);
+            const float x0 = bx;
+            const float y0 = by;
+            const float antes = posicion(bx, by);
+            bx = static_cast<float>(static_cast<double>(bx) + avanceX);
+            by = static_cast<float>(static_cast<double>(by) + avanceY);
+            const Recta linea = Recta::porPunto(bx, by, p1x, p1y);
 
             ociosos += 1.0;
             if (ociosos >= kLimitePasos)
@@ -239,52 +367,57 @@ std::unique_ptr<ListOfPoints> StairAlgorithmOrthogonal(_direction d1, _direction
 
             // A point that lies between two sweep lines (a fractional distance
             // from the last vertex) is met by the second of them.
-            const float ahora = posicion(barrido);
-            const float desde = std::min(antes, ahora);
-            const float hasta = std::max(antes, ahora);
-            q = primerAceptable(
-                e.candidatos,
-                [&](const Point_2& p) {
-                    if (ContainsPoint(linea, p, kTolerancia, true, e.T))
-                        return true;
-                    const float c = posicion(p);
-                    return desde < c && c < hasta;
-                },
-                detras);
-            if (!q)
+            const float ahora = posicion(bx, by);
+            const float desde = ahora < antes ? ahora : antes;  // std::min(antes, ahora)
+            const float hasta = antes < ahora ? ahora : antes;  // std::max(antes, ahora)
+            Seleccion seleccion;
+            seleccion.tramos[0] = porPosicion.ventana(desde, hasta);
+            seleccionar(linea, bx, by, true, seleccion);
+            // Most steps have nothing to look at.
+            const bool nada = !seleccion.todos && seleccion.tramos[0].empty() &&
+                              seleccion.tramos[1].empty() && resto.empty();
+            const auto golpea = [&](float x, float y) {
+                if (!toca(linea, x, y, kTolerancia, true)) {
+                    const float c = posicion(x, y);
+                    if (!(desde < c && c < hasta))
+                        return false;
+                }
+                return !detras(x, y);
+            };
+            q = nada ? -1 : barrido::primero(e.candidatos, seleccion, golpea);
+            if (q < 0) {
+                // A step that did not move the sweep is repeated by every
+                // later one.
+                if (mismoValor(x0, bx) && mismoValor(y0, by))
+                    return fallida(std::move(e.lista));
                 continue;
+            }
         }
-        if (auto terminada = aceptar(e, *q))
+        if (auto terminada = aceptar(e, q))
             return terminada;
         ociosos = 0.0;
-        barrido = *q;
+        bx = e.candidatos.x(q);
+        by = e.candidatos.y(q);
         lineaPropia = true;
     }
 }
 
+std::unique_ptr<ListOfPoints> StairAlgorithm(_direction d1, _direction d2, _myPoint maximal1,
+                                             _myPoint maximal2, ListOfPoints points)
+{
+    return EscaleraGeneral(d1, d2, maximal1, maximal2, points);
+}
+
+std::unique_ptr<ListOfPoints> StairAlgorithmOrthogonal(_direction d1, _direction d2,
+                                                       _myPoint maximal1, _myPoint maximal2,
+                                                       ListOfPoints points)
+{
+    return EscaleraOrtogonal(d1, d2, maximal1, maximal2, points);
+}
+
 bool ContainsPoint(Line_2 l, Point_2 p, float r, bool modo, Line_2 /*ll*/)
 {
-    const bool horizontal = l.is_horizontal();
-    const bool vertical = l.is_vertical();
-    if (modo && (horizontal || vertical))
-        return l.oriented_side(p) == CGAL::ON_ORIENTED_BOUNDARY;
-
-    // Whether the line's coordinate, truncated, lies strictly within r of the
-    // point's own.
-    const auto cerca = [r](float deLaLinea, float delPunto) {
-        int t = 0;
-        if (!truncarSiCabe(deLaLinea, t))
-            return false;
-        const double v = t;
-        return static_cast<double>(delPunto) - r < v && v < static_cast<double>(delPunto) + r;
-    };
-    if (horizontal)
-        return cerca(l.y_at_x(p.x()), p.y());
-    if (vertical)
-        return cerca(l.x_at_y(p.y()), p.x());
-    const bool porY = cerca(l.y_at_x(p.x()), p.y());
-    const bool porX = cerca(l.x_at_y(p.y()), p.x());
-    return porY || porX;
+    return toca(Recta::de(l), p.x(), p.y(), r, modo);
 }
 
 bool EstaDentroPlano(Line_2 line1, Line_2 line2, Point_2 point)
@@ -294,7 +427,6 @@ bool EstaDentroPlano(Line_2 line1, Line_2 line2, Point_2 point)
 }
 
 }  // namespace AuxiliarFunctions
-
 bool EstaDentroDeUnPoligono(Point_2 pt, const Point_2* pgn_begin, const Point_2* pgn_end,
                             FloatKernel traits)
 {

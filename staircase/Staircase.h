@@ -27,6 +27,15 @@ std::unique_ptr<ListOfPoints> StairAlgorithmOrthogonal(_direction d1, _direction
                                                        _myPoint maximal1, _myPoint maximal2,
                                                        ListOfPoints points);
 
+// The same two staircases, reading their arguments in place: the hull driver
+// builds every staircase of a hull from the one point set.
+std::unique_ptr<ListOfPoints> EscaleraGeneral(const _direction& d1, const _direction& d2,
+                                              const _myPoint& maximal1, const _myPoint& maximal2,
+                                              const ListOfPoints& points);
+std::unique_ptr<ListOfPoints> EscaleraOrtogonal(const _direction& d1, const _direction& d2,
+                                                const _myPoint& maximal1, const _myPoint& maximal2,
+                                                const ListOfPoints& points);
+
 // Hit test of a sweep line l against p. With `modo` and an axis-parallel l,
 // exactly whether p lies on l; otherwise whether l's coordinate at p, truncated
 // to a whole number, lies strictly within r of p's (y for a horizontal line, x

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTranslator>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -34,6 +35,11 @@ int main(int argc, char** argv)
                      "(la variable DISPLAY no está definida).\n");
         return 1;
     }
+
+    // A write beyond the process's file-size limit then fails with an error
+    // that the save reports, instead of ending the program with the user's
+    // points unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     QApplication app(argcQt, argv);
     QApplication::setFont(TrelkPrototipo::FuenteDeLasVentanas());

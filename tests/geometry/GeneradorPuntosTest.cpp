@@ -6,18 +6,9 @@
 #include <vector>
 
 #include "geometry/GeneradorPuntos.h"
+#include "tests/support/Listas.h"
 
-namespace {
-
-std::vector<std::pair<float, float>> coords(const ListOfPoints& l)
-{
-    std::vector<std::pair<float, float>> c;
-    for (auto it = l.getIterator(); it != l.getEnd(); ++it)
-        c.emplace_back(it->punto.x(), it->punto.y());
-    return c;
-}
-
-}  // namespace
+using prueba::coords;
 
 TEST(GeneradorPuntos, KindsWithoutALawGiveAnEmptyList)
 {
@@ -42,12 +33,12 @@ TEST_P(GeneratorRanges, PointsLieInTheirRange)
     auto l = GeneradorPuntos::GenerarPuntos(c.kind);
     EXPECT_GE(l->Count(), 14);
     EXPECT_LE(l->Count(), 15);
-    for (auto it = l->getIterator(); it != l->getEnd(); ++it) {
-        EXPECT_EQ(it->r, 4.0f);
-        EXPECT_GE(it->punto.x(), c.xmin);
-        EXPECT_LE(it->punto.x(), c.xmax);
-        EXPECT_GE(it->punto.y(), c.ymin);
-        EXPECT_LE(it->punto.y(), c.ymax);
+    for (const _myPoint& p : *l) {
+        EXPECT_EQ(p.r, 4.0f);
+        EXPECT_GE(p.punto.x(), c.xmin);
+        EXPECT_LE(p.punto.x(), c.xmax);
+        EXPECT_GE(p.punto.y(), c.ymin);
+        EXPECT_LE(p.punto.y(), c.ymax);
     }
 }
 

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "geometry/ListOfPoints.h"
+#include "tests/support/Listas.h"
+
+using prueba::Coords;
 
 namespace {
-
-using Coords = std::vector<std::pair<float, float>>;
 
 _direction angulo(float a)
 {
@@ -30,10 +31,7 @@ class GetMaximum : public ::testing::TestWithParam<MaxCase> {};
 TEST_P(GetMaximum, PicksTheExtremePoint)
 {
     const MaxCase& c = GetParam();
-    ListOfPoints l;
-    l.setRepetidos(true);
-    for (auto [x, y] : c.puntos)
-        l.Add(x, y, 4.0f);
+    const ListOfPoints l = prueba::lista(c.puntos, 4.0f, true);
     const _myPoint m = l.getMaximum(angulo(c.angulo));
     EXPECT_EQ(m.punto.x(), c.esperado.first) << c.nombre;
     EXPECT_EQ(m.punto.y(), c.esperado.second) << c.nombre;

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "geometry/ListOfDirections.h"
+#include "tests/support/Listas.h"
+
+using prueba::direcciones;
 
 namespace {
 
@@ -26,14 +29,6 @@ std::vector<float> angulos(const ListOfDirections& d)
     for (const _direction& e : d.getList())
         v.push_back(e.angulo);
     return v;
-}
-
-ListOfDirections con(std::initializer_list<float> grados)
-{
-    ListOfDirections d;
-    for (float g : grados)
-        d.Add(g);
-    return d;
 }
 
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -73,13 +68,13 @@ TEST(ListOfDirections, AddGuardRefusesOutOfRange)
 
 TEST(ListOfDirections, OppositesAndRepeatsAreIgnored)
 {
-    ListOfDirections d = con({10, 190, 10});
+    ListOfDirections d = direcciones({10, 190, 10});
     EXPECT_EQ(angulos(d), (std::vector<float>{10, 190}));
 }
 
 TEST(ListOfDirections, PairsInInsertionOrderThenSorted)
 {
-    ListOfDirections d = con({0, 90});
+    ListOfDirections d = direcciones({0, 90});
     EXPECT_EQ(elementos(d), (std::vector<Elemento>{{0, 1, 0}, {180, -1, 0}, {90, 0, 1}, {270, 0, -1}}));
     d.Sort();
     EXPECT_EQ(angulos(d), (std::vector<float>{0, 90, 180, 270}));
@@ -87,7 +82,7 @@ TEST(ListOfDirections, PairsInInsertionOrderThenSorted)
 
 TEST(ListOfDirections, ContainsAngle)
 {
-    ListOfDirections d = con({90});
+    ListOfDirections d = direcciones({90});
     EXPECT_TRUE(d.Contains(90.0f));
     EXPECT_FALSE(d.Contains(90.0001f));
     EXPECT_TRUE(d.Contains(270.0f));
@@ -96,18 +91,18 @@ TEST(ListOfDirections, ContainsAngle)
 
 TEST(ListOfDirections, ContainsDirectionMatchesOrientationNotLength)
 {
-    ListOfDirections d = con({90});
+    ListOfDirections d = direcciones({90});
     EXPECT_TRUE(d.Contains(Direction_2(0, 5)));
     EXPECT_TRUE(d.Contains(Direction_2(0, -5)));
     EXPECT_FALSE(d.Contains(Direction_2(1, 5)));
-    ListOfDirections e = con({45});
+    ListOfDirections e = direcciones({45});
     EXPECT_TRUE(e.Contains(Direction_2(3, 3)));
     EXPECT_FALSE(e.Contains(Direction_2(2, 3)));
 }
 
 TEST(ListOfDirections, DeleteRemovesOneElement)
 {
-    ListOfDirections d = con({10});
+    ListOfDirections d = direcciones({10});
     d.Delete(_direction{Direction_2(1, 0), 10.0f});
     EXPECT_EQ(angulos(d), (std::vector<float>{190}));
     d.Delete(_direction{Direction_2(1, 0), 55.0f});
@@ -130,7 +125,7 @@ TEST(ListOfDirections, TwoVectorAddTestsEachHalf)
 
 TEST(ListOfDirections, NormalsOfTheOrthogonalSet)
 {
-    const ListOfDirections d = con({0, 90});
+    const ListOfDirections d = direcciones({0, 90});
     const ListOfDirections n = d.CalcularConjuntoN();
     EXPECT_EQ(elementos(n), (std::vector<Elemento>{{0, 1, 0}, {90, 0, 1}, {180, -1, 0}, {270, 0, -1}}));
     EXPECT_EQ(angulos(d), (std::vector<float>{0, 180, 90, 270})) << "the set itself is unchanged";
@@ -138,7 +133,7 @@ TEST(ListOfDirections, NormalsOfTheOrthogonalSet)
 
 TEST(ListOfDirections, NormalsOfThreeAngles)
 {
-    const ListOfDirections n = con({0, 45, 90}).CalcularConjuntoN();
+    const ListOfDirections n = direcciones({0, 45, 90}).CalcularConjuntoN();
     EXPECT_EQ(elementos(n), (std::vector<Elemento>{{0, 1, 0},
                                                    {90, 0, 1},
                                                    {135, -0.70710677f, 0.70710677f},
@@ -150,7 +145,7 @@ TEST(ListOfDirections, NormalsOfThreeAngles)
 TEST(ListOfDirections, NormalsOfEmptySetAndFractionalLabels)
 {
     EXPECT_EQ(ListOfDirections().CalcularConjuntoN().Count(), 0);
-    EXPECT_EQ(angulos(con({10.5f}).CalcularConjuntoN()), (std::vector<float>{100, 280}));
+    EXPECT_EQ(angulos(direcciones({10.5f}).CalcularConjuntoN()), (std::vector<float>{100, 280}));
 }
 
 TEST(ListOfDirections, CompareDirIsStrict)

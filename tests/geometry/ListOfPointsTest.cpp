@@ -5,27 +5,11 @@
 #include <vector>
 
 #include "geometry/ListOfPoints.h"
+#include "tests/support/Listas.h"
+
+using namespace prueba;
 
 namespace {
-
-using Coords = std::vector<std::pair<float, float>>;
-
-ListOfPoints hacer(const Coords& c, bool repetidos = false)
-{
-    ListOfPoints l;
-    l.setRepetidos(repetidos);
-    for (auto [x, y] : c)
-        l.Add(x, y, 3.0f);
-    return l;
-}
-
-Coords coords(const ListOfPoints& l)
-{
-    Coords c;
-    for (auto it = l.getIterator(); it != l.getEnd(); ++it)
-        c.emplace_back(it->punto.x(), it->punto.y());
-    return c;
-}
 
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
@@ -60,7 +44,7 @@ TEST_P(DuplicateRule, SecondAddFollowsTheRule)
     l.Add(c.x1, 5.0f, 3.0f);
     l.Add(c.x2, c.y2, c.r2);
     EXPECT_EQ(l.Count(), c.esperado) << c.nombre;
-    EXPECT_EQ(l.getIterator()->r, 3.0f) << "the first point keeps its dot size";
+    EXPECT_EQ(l.begin()->r, 3.0f) << "the first point keeps its dot size";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,7 +64,7 @@ TEST(ListOfPoints, NanIsNeverContained)
 
 TEST(ListOfPoints, DeleteRemovesOnlyTheFirstMatch)
 {
-    ListOfPoints l = hacer({{1, 2}, {3, 4}, {1, 2}}, true);
+    ListOfPoints l = lista({{1, 2}, {3, 4}, {1, 2}}, 3.0f, true);
     l.Delete(_myPoint{Point_2(1, 2), 99.0f});
     EXPECT_EQ(coords(l), (Coords{{3, 4}, {1, 2}}));
     l.Delete(_myPoint{Point_2(7, 7), 3.0f});
@@ -89,7 +73,7 @@ TEST(ListOfPoints, DeleteRemovesOnlyTheFirstMatch)
 
 TEST(ListOfPoints, ClearKeepsTheFields)
 {
-    ListOfPoints l = hacer({{1, 1}, {2, 2}, {3, 3}}, true);
+    ListOfPoints l = lista({{1, 1}, {2, 2}, {3, 3}}, 3.0f, true);
     l.Next();
     l.setEstadoSalida(AuxiliarFunctions::SALIDA_ERROR);
     l.interseccionRealizada = false;
@@ -106,11 +90,11 @@ TEST(ListOfPoints, ClearKeepsTheFields)
 
 TEST(ListOfPoints, StepCursorStaysWithinTheSegments)
 {
-    ListOfPoints uno = hacer({{0, 0}});
+    ListOfPoints uno = lista({{0, 0}});
     uno.Next();
     EXPECT_EQ(uno.getPasoAnimacion(), 0);
 
-    ListOfPoints tres = hacer({{0, 0}, {1, 0}, {2, 0}});
+    ListOfPoints tres = lista({{0, 0}, {1, 0}, {2, 0}});
     std::vector<int> vistos;
     for (int i = 0; i < 3; ++i) {
         tres.Next();
@@ -135,7 +119,7 @@ class RowColumn : public ::testing::TestWithParam<AlignCase> {};
 TEST_P(RowColumn, ThreeFour)
 {
     const AlignCase& c = GetParam();
-    ListOfPoints l = hacer(c.puntos);
+    ListOfPoints l = lista(c.puntos);
     EXPECT_EQ(l.isAligned(3, 4), c.isAligned);
     EXPECT_EQ(l.Align(3, 4), c.align);
 }
@@ -150,13 +134,13 @@ INSTANTIATE_TEST_SUITE_P(Casos, RowColumn,
 TEST(ListOfPoints, SortByQuadrant)
 {
     const Coords entrada{{1, 5}, {2, 1}, {1, 3}};
-    ListOfPoints a = hacer(entrada);
+    ListOfPoints a = lista(entrada);
     a.Sort(1);
     EXPECT_EQ(coords(a), (Coords{{2, 1}, {1, 3}, {1, 5}}));
-    ListOfPoints b = hacer(entrada);
+    ListOfPoints b = lista(entrada);
     b.Sort(2);
     EXPECT_EQ(coords(b), (Coords{{1, 5}, {1, 3}, {2, 1}}));
-    ListOfPoints c = hacer(entrada);
+    ListOfPoints c = lista(entrada);
     c.Sort(4);
     EXPECT_EQ(coords(c), coords(a));
 }
@@ -169,26 +153,23 @@ TEST(ListOfPoints, SortIsStableForEqualPoints)
     l.Add(0, 0, 3);
     l.Add(1, 1, 8);
     l.Sort(2);
-    std::vector<float> tamanos;
-    for (auto it = l.getIterator(); it != l.getEnd(); ++it)
-        tamanos.push_back(it->r);
-    EXPECT_EQ(tamanos, (std::vector<float>{3, 7, 8}));
+    EXPECT_EQ(tamanos(l), (std::vector<float>{3, 7, 8}));
 }
 
 TEST(ListOfPoints, MonotoneChain)
 {
-    ListOfPoints sube = hacer({{0, 1}, {0, -3}, {0, 2}, {0, 5}});
+    ListOfPoints sube = lista({{0, 1}, {0, -3}, {0, 2}, {0, 5}});
     sube.MonotonoCreciente(1);
     EXPECT_EQ(coords(sube), (Coords{{0, 1}, {0, -3}, {0, 5}}));
 
-    ListOfPoints baja = hacer({{0, 7000}, {0, 10}, {0, 20}, {0, -5}});
+    ListOfPoints baja = lista({{0, 7000}, {0, 10}, {0, 20}, {0, -5}});
     baja.MonotonoCreciente(3);
     EXPECT_EQ(coords(baja), (Coords{{0, 10}, {0, -5}}));
 }
 
 TEST(ListOfPoints, CopiesCarryAllFields)
 {
-    ListOfPoints l = hacer({{1, 1}, {2, 2}, {3, 3}}, true);
+    ListOfPoints l = lista({{1, 1}, {2, 2}, {3, 3}}, 3.0f, true);
     l.Next();
     l.setEstadoSalida(1);
     l.interseccionRealizada = false;

@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "tests/inflation/Auxiliares.h"
+#include "tests/support/Poligonos.h"
 #include "inflation/ElementoInflado.h"
 
 using namespace prueba;
 
 TEST(ElementoInflado, HullCounterClockwiseFromTheSmallestPointWithDotSizeFour)
 {
-    const ElementoInflado e(Lista({{40, 100}, {0, 0}, {100, 30}}));
+    const ElementoInflado e(lista({{40, 100}, {0, 0}, {100, 30}}));
     const ListOfPoints h = e.getPuntosEnvolvente();
-    EXPECT_EQ(Coordenadas(h), (Pares{{0, 0}, {100, 30}, {40, 100}}));
-    EXPECT_EQ(Coordenadas(e.getEnvolvente()), Coordenadas(h));
-    for (const _myPoint& p : h.getList())
+    EXPECT_EQ(coords(h), (Coords{{0, 0}, {100, 30}, {40, 100}}));
+    EXPECT_EQ(coords(e.getEnvolvente()), coords(h));
+    for (const _myPoint& p : h)
         EXPECT_EQ(p.r, 4.0f);
     EXPECT_TRUE(h.getRepetidos());
     EXPECT_EQ(h.getPasoAnimacion(), 0);
@@ -22,18 +22,18 @@ TEST(ElementoInflado, HullCounterClockwiseFromTheSmallestPointWithDotSizeFour)
 
 TEST(ElementoInflado, HullKeepsOnlyExtremePoints)
 {
-    const ElementoInflado e(Lista({{50, 0}, {0, 0}, {100, 0}, {50, 20}, {0, 100}, {100, 100}}));
-    EXPECT_EQ(Coordenadas(e.getPuntosEnvolvente()), (Pares{{0, 0}, {100, 0}, {100, 100}, {0, 100}}));
+    const ElementoInflado e(lista({{50, 0}, {0, 0}, {100, 0}, {50, 20}, {0, 100}, {100, 100}}));
+    EXPECT_EQ(coords(e.getPuntosEnvolvente()), (Coords{{0, 0}, {100, 0}, {100, 100}, {0, 100}}));
 }
 
 TEST(ElementoInflado, HullOfNearlyCollinearFractionalPointsIsConvex)
 {
-    Pares p;
+    Coords p;
     for (int i = 0; i < 40; ++i) {
         const float x = 0.1f * static_cast<float>(i) + 10.3f;
         p.emplace_back(x, x / 3.0f + 0.7f);
     }
-    const ElementoInflado e(Lista(p));
+    const ElementoInflado e(lista(p));
     const std::vector<Point_2>& h = e.getEnvolvente().container();
     ASSERT_GE(h.size(), 2u);
     EXPECT_EQ(h.front(), Point_2(10.3f, 10.3f / 3.0f + 0.7f));
@@ -52,22 +52,22 @@ TEST(ElementoInflado, HullOfNearlyCollinearFractionalPointsIsConvex)
 
 TEST(ElementoInflado, AllPointsEqualGiveOneVertexAndNoSegment)
 {
-    ElementoInflado e(Lista({{5, 5}, {5, 5}, {5, 5}}, 3.0f, true));
-    EXPECT_EQ(Coordenadas(e.getPuntosEnvolvente()), (Pares{{5, 5}}));
-    e.AddPoligono(Pol({{5, 5}, {6, 5}, {6, 6}}));
+    ElementoInflado e(lista({{5, 5}, {5, 5}, {5, 5}}, 3.0f, true));
+    EXPECT_EQ(coords(e.getPuntosEnvolvente()), (Coords{{5, 5}}));
+    e.AddPoligono(poligono({{5, 5}, {6, 5}, {6, 6}}));
     EXPECT_TRUE(e.SegmentosResultado().empty());
 }
 
 TEST(ElementoInflado, ContainsMatchesRotationsNotReversals)
 {
-    ElementoInflado e(Lista({{0, 0}, {100, 0}, {0, 100}}));
-    const Poligono p = Pol({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    ElementoInflado e(lista({{0, 0}, {100, 0}, {0, 100}}));
+    const Poligono p = poligono({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     EXPECT_FALSE(e.Contains(p));
     e.AddPoligono(p);
-    e.AddPoligono(Pol({{10, 10}, {0, 10}, {0, 0}, {10, 0}}));
+    e.AddPoligono(poligono({{10, 10}, {0, 10}, {0, 0}, {10, 0}}));
     EXPECT_EQ(e.getPoligonos().size(), 1u);
-    EXPECT_TRUE(e.Contains(Pol({{10, 0}, {10, 10}, {0, 10}, {0, 0}})));
-    e.AddPoligono(Pol({{0, 10}, {10, 10}, {10, 0}, {0, 0}}));
+    EXPECT_TRUE(e.Contains(poligono({{10, 0}, {10, 10}, {0, 10}, {0, 0}})));
+    e.AddPoligono(poligono({{0, 10}, {10, 10}, {10, 0}, {0, 0}}));
     EXPECT_EQ(e.getPoligonos().size(), 2u);
 }
 
@@ -76,10 +76,10 @@ TEST(ElementoInflado, ContainsMatchesRotationsNotReversals)
 
 struct CasoCorte {
     std::string nombre;
-    Pares triangulo;
-    std::vector<Pares> poligonos;
-    std::vector<Pares> partidos;   // after InterseccionDePoligonos
-    std::vector<Pares> segmentos;  // then SegmentosResultado
+    Coords triangulo;
+    std::vector<Coords> poligonos;
+    std::vector<Coords> partidos;   // after InterseccionDePoligonos
+    std::vector<Coords> segmentos;  // then SegmentosResultado
 };
 
 void PrintTo(const CasoCorte& c, std::ostream* os)
@@ -92,25 +92,25 @@ class CorteDePoligonos : public ::testing::TestWithParam<CasoCorte> {};
 TEST_P(CorteDePoligonos, SplitsAndKeepsEdgesInsideTheHull)
 {
     const CasoCorte& c = GetParam();
-    ElementoInflado e(Lista(c.triangulo));
-    for (const Pares& p : c.poligonos)
-        e.AddPoligono(Pol(p));
+    ElementoInflado e(lista(c.triangulo));
+    for (const Coords& p : c.poligonos)
+        e.AddPoligono(poligono(p));
     e.InterseccionDePoligonos();
-    std::vector<Pares> partidos;
+    std::vector<Coords> partidos;
     for (const Poligono& p : e.getPoligonos())
-        partidos.push_back(Coordenadas(p));
+        partidos.push_back(coords(p));
     EXPECT_EQ(partidos, c.partidos);
-    EXPECT_EQ(Segmentos(e.SegmentosResultado()), c.segmentos);
+    EXPECT_EQ(coords(e.SegmentosResultado()), c.segmentos);
     for (const auto& s : e.SegmentosResultado()) {
         EXPECT_TRUE(s->getRepetidos());
-        for (const _myPoint& p : s->getList())
+        for (const _myPoint& p : *s)
             EXPECT_EQ(p.r, 3.0f);
     }
 }
 
-const Pares kR1{{0, 0}, {100, 0}, {100, 30}, {0, 30}};
-const Pares kR2{{100, 30}, {100, 100}, {40, 100}, {40, 30}};
-const Pares kR3{{40, 100}, {0, 100}, {0, 0}, {40, 0}};
+const Coords kR1{{0, 0}, {100, 0}, {100, 30}, {0, 30}};
+const Coords kR2{{100, 30}, {100, 100}, {40, 100}, {40, 30}};
+const Coords kR3{{40, 100}, {0, 100}, {0, 0}, {40, 0}};
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, CorteDePoligonos,
@@ -171,15 +171,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ElementoInflado, SegmentsWithoutSplittingFirst)
 {
-    ElementoInflado e(Lista({{0, 0}, {100, 30}, {40, 100}}));
-    for (const Pares& p : {kR1, kR2, kR3})
-        e.AddPoligono(Pol(p));
-    EXPECT_EQ(Segmentos(e.SegmentosResultado()), (std::vector<Pares>{{{40, 100}, {40, 30}}, {{40, 30}, {100, 30}}}));
+    ElementoInflado e(lista({{0, 0}, {100, 30}, {40, 100}}));
+    for (const Coords& p : {kR1, kR2, kR3})
+        e.AddPoligono(poligono(p));
+    EXPECT_EQ(coords(e.SegmentosResultado()), (std::vector<Coords>{{{40, 100}, {40, 30}}, {{40, 30}, {100, 30}}}));
 }
 
 TEST(ElementoInflado, WithoutPolygonsNothingHappens)
 {
-    ElementoInflado e(Lista({{0, 0}, {100, 0}, {0, 100}}));
+    ElementoInflado e(lista({{0, 0}, {100, 0}, {0, 100}}));
     e.InterseccionDePoligonos();
     EXPECT_TRUE(e.getPoligonos().empty());
     EXPECT_TRUE(e.SegmentosResultado().empty());
@@ -189,9 +189,9 @@ TEST(ElementoInflado, WithoutPolygonsNothingHappens)
 // same point in both polygons.
 TEST(ElementoInflado, CrossingIsTheNearestFloatToTheExactPoint)
 {
-    ElementoInflado e(Lista({{0, 0}, {100, 0}, {0, 100}}));
-    e.AddPoligono(Pol({{0, 0}, {3, 0}, {3, 3}, {0, 1}}));
-    e.AddPoligono(Pol({{1, -1}, {2, -1}, {2, 5}, {1, 5}}));
+    ElementoInflado e(lista({{0, 0}, {100, 0}, {0, 100}}));
+    e.AddPoligono(poligono({{0, 0}, {3, 0}, {3, 3}, {0, 1}}));
+    e.AddPoligono(poligono({{1, -1}, {2, -1}, {2, 5}, {1, 5}}));
     e.InterseccionDePoligonos();
     const Poligono& a = e.getPoligonos()[0];
     const Poligono& b = e.getPoligonos()[1];
@@ -212,7 +212,7 @@ TEST(ElementoInflado, CrossingIsTheNearestFloatToTheExactPoint)
 
 struct CasoSolape {
     std::string nombre;
-    Pares p, q;
+    Coords p, q;
     bool solapan;
 };
 
@@ -226,15 +226,15 @@ class Solape : public ::testing::TestWithParam<CasoSolape> {};
 TEST_P(Solape, InteriorsOverlap)
 {
     const CasoSolape& c = GetParam();
-    EXPECT_EQ(PoligonosSeSolapan(Pol(c.p), Pol(c.q)), c.solapan);
-    EXPECT_EQ(PoligonosSeSolapan(Pol(c.q), Pol(c.p)), c.solapan);
+    EXPECT_EQ(PoligonosSeSolapan(poligono(c.p), poligono(c.q)), c.solapan);
+    EXPECT_EQ(PoligonosSeSolapan(poligono(c.q), poligono(c.p)), c.solapan);
 }
 
 // A quadrilateral of the inflation with fractional apexes (sides at 130 and
 // 140 degrees on the edge (100, 0)–(0, 100)).
 const Point_2 kP1(54.3714f, 54.3714f);
-const Pares kCuadrilatero{{100, 0}, {kP1.x(), kP1.y()}, {0, 100}, {45.6286f, 45.6286f}};
-const Pares kCuadrado{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+const Coords kCuadrilatero{{100, 0}, {kP1.x(), kP1.y()}, {0, 100}, {45.6286f, 45.6286f}};
+const Coords kCuadrado{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Solape,
@@ -265,11 +265,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ElementoInflado, NonSimpleSplitPolygonDoesNotStopTheWalk)
 {
     // The third polygon crosses back over itself; the pair walk goes on.
-    ElementoInflado e(Lista({{0, 0}, {100, 0}, {0, 100}}));
-    e.AddPoligono(Pol(kCuadrado));
-    e.AddPoligono(Pol({{5, 5}, {15, 15}, {15, 5}, {5, 15}}));
-    e.AddPoligono(Pol({{5, 2}, {8, 2}, {8, 8}, {5, 8}}));
+    ElementoInflado e(lista({{0, 0}, {100, 0}, {0, 100}}));
+    e.AddPoligono(poligono(kCuadrado));
+    e.AddPoligono(poligono({{5, 5}, {15, 15}, {15, 5}, {5, 15}}));
+    e.AddPoligono(poligono({{5, 2}, {8, 2}, {8, 8}, {5, 8}}));
     EXPECT_NO_THROW(e.InterseccionDePoligonos());
-    EXPECT_EQ(Coordenadas(e.getPoligonos()[0]), kCuadrado);
-    EXPECT_EQ(Coordenadas(e.getPoligonos()[1]), (Pares{{5, 5}, {15, 15}, {15, 5}, {5, 15}}));
+    EXPECT_EQ(coords(e.getPoligonos()[0]), kCuadrado);
+    EXPECT_EQ(coords(e.getPoligonos()[1]), (Coords{{5, 5}, {15, 15}, {15, 5}, {5, 15}}));
+}
+
+// A zero-length edge lying on the edge being split overlaps it and inserts
+// nothing: the vertex it stands on comes in once from each of the two real
+// edges that meet there, as for any vertex inside an edge, and no third time.
+TEST(ElementoInflado, ZeroLengthEdgeOnTheSplitEdgeAddsNothing)
+{
+    ElementoInflado e(lista({{-10, -10}, {30, -10}, {0, 30}}));
+    e.AddPoligono(poligono({{5, 0}, {5, 0}, {15, 5}, {5, 15}}));
+    e.AddPoligono(poligono(kCuadrado));
+    e.InterseccionDePoligonos();
+    ASSERT_EQ(e.getPoligonos().size(), 2u);
+    EXPECT_EQ(coords(e.getPoligonos()[0]),
+              (Coords{{5, 0}, {5, 0}, {10, 2.5f}, {15, 5}, {10, 10}, {10, 10}, {5, 15}, {5, 10}}));
+    EXPECT_EQ(coords(e.getPoligonos()[1]),
+              (Coords{{0, 0}, {5, 0}, {5, 0}, {10, 0}, {10, 2.5f}, {10, 10}, {5, 10}, {0, 10}}));
 }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "tests/inflation/Auxiliares.h"
+#include "tests/support/Poligonos.h"
 #include "inflation/Inflador.h"
 
 using namespace prueba;
@@ -18,12 +18,12 @@ void Ejecutar(Inflador& inf)
         inf.Inflar();
 }
 
-std::vector<Pares> CuadrilaterosFinales(const Inflador& inf)
+std::vector<Coords> CuadrilaterosFinales(const Inflador& inf)
 {
-    std::vector<Pares> v;
+    std::vector<Coords> v;
     for (const Estado& e : inf.getHistorial().back().getEstados())
         if (!e.esArista)
-            v.push_back(Coordenadas(e.poligono));
+            v.push_back(coords(e.poligono));
     return v;
 }
 
@@ -32,10 +32,10 @@ std::vector<Pares> CuadrilaterosFinales(const Inflador& inf)
 struct CasoInflado {
     std::string nombre;
     std::vector<float> angulos;
-    Pares triangulo;
+    Coords triangulo;
     int pasos;
-    std::vector<Pares> cuadrilateros;  // of the last step
-    std::vector<Pares> segmentos;
+    std::vector<Coords> cuadrilateros;  // of the last step
+    std::vector<Coords> segmentos;
 };
 
 void PrintTo(const CasoInflado& c, std::ostream* os)
@@ -48,29 +48,25 @@ class Inflado : public ::testing::TestWithParam<CasoInflado> {};
 TEST_P(Inflado, StepsLastQuadrilateralsAndResultSegments)
 {
     const CasoInflado& c = GetParam();
-    ListOfDirections d;
-    for (float a : c.angulos)
-        d.Add(a);
-    d.Sort();
-    Inflador inf(d, Lista(c.triangulo));
+    Inflador inf(direccionesOrdenadas(c.angulos), lista(c.triangulo));
     Ejecutar(inf);
 
     ASSERT_TRUE(inf.terminado);
     EXPECT_EQ(inf.numPasos, c.pasos);
     EXPECT_EQ(CuadrilaterosFinales(inf), c.cuadrilateros);
-    EXPECT_EQ(Segmentos(inf.getSegmentosResultado()), c.segmentos);
+    EXPECT_EQ(coords(inf.getSegmentosResultado()), c.segmentos);
 
     // Every step recorded in order, one record per hull edge in hull order.
-    const Pares hull = Coordenadas(ElementoInflado(Lista(c.triangulo)).getPuntosEnvolvente());
+    const Coords hull = coords(ElementoInflado(lista(c.triangulo)).getPuntosEnvolvente());
     ASSERT_EQ(inf.getHistorial().size(), static_cast<std::size_t>(c.pasos));
     for (int k = 0; k < c.pasos; ++k) {
         const EstadoInflado& paso = inf.getHistorial()[static_cast<std::size_t>(k)];
         EXPECT_EQ(paso.getPaso(), k);
         ASSERT_EQ(paso.getEstados().size(), hull.size());
         for (std::size_t i = 0; i < hull.size(); ++i)
-            EXPECT_EQ(Coordenadas(paso.getEstados()[i].poligono).front(), hull[i]);
+            EXPECT_EQ(coords(paso.getEstados()[i].poligono).front(), hull[i]);
     }
-    const EstadoInflado* actual = inf.getEstadoActual();
+    const std::unique_ptr<EstadoInflado> actual = inf.getEstadoActual();
     ASSERT_NE(actual, nullptr);
     EXPECT_EQ(actual->getPaso(), c.pasos - 1);
     for (std::size_t i = 0; i < hull.size(); ++i)
@@ -127,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Inflador, FirstStepOfTheRightTriangle)
 {
-    Inflador inf(Direcciones({0, 90}), Lista({{0, 0}, {100, 0}, {0, 100}}));
+    Inflador inf(direccionesOrdenadas({0, 90}), lista({{0, 0}, {100, 0}, {0, 100}}));
     EXPECT_EQ(inf.numPasos, 0);
     EXPECT_EQ(inf.getEstadoActual(), nullptr);
     inf.Inflar();
@@ -138,7 +134,7 @@ TEST(Inflador, FirstStepOfTheRightTriangle)
     const std::vector<Estado>& r = inf.getHistorial().at(0).getEstados();
     ASSERT_EQ(r.size(), 3u);
     EXPECT_TRUE(r[0].esArista);
-    EXPECT_EQ(Coordenadas(r[0].poligono), (Pares{{0, 0}, {100, 0}}));
+    EXPECT_EQ(coords(r[0].poligono), (Coords{{0, 0}, {100, 0}}));
     EXPECT_EQ(r[0].direccionArista.angulo, 0.0f);
     EXPECT_EQ(r[0].direccionSiguiente.angulo, -1.0f);
     EXPECT_EQ(r[0].direccionAnterior.angulo, -1.0f);
@@ -147,7 +143,7 @@ TEST(Inflador, FirstStepOfTheRightTriangle)
     EXPECT_EQ(r[1].direccionArista.angulo, 135.0f);
     EXPECT_EQ(r[1].direccionAnterior.angulo, 90.0f);
     EXPECT_EQ(r[1].direccionSiguiente.angulo, 180.0f);
-    const Pares q = Coordenadas(r[1].poligono);
+    const Coords q = coords(r[1].poligono);
     ASSERT_EQ(q.size(), 4u);
     EXPECT_EQ(q[0], (Par{100, 0}));
     EXPECT_NEAR(q[1].first, 54.37, 0.01);
@@ -164,7 +160,7 @@ TEST(Inflador, FirstStepOfTheRightTriangle)
 // the first step on: the sides P1–b and P2–a stay horizontal.
 TEST(Inflador, WrapPairHoldsItsCapFromTheStart)
 {
-    Inflador inf(Direcciones({0, 90}), Lista({{0, 100}, {100, 50}, {100, 150}}));
+    Inflador inf(direccionesOrdenadas({0, 90}), lista({{0, 100}, {100, 50}, {100, 150}}));
     Ejecutar(inf);
     for (const EstadoInflado& paso : inf.getHistorial()) {
         const Estado& e = paso.getEstados().at(0);
@@ -180,11 +176,11 @@ TEST(Inflador, WrapPairHoldsItsCapFromTheStart)
 // caps unrounded and step 1 is the same quadrilateral rounded.
 TEST(Inflador, CapsWithinFiveDegreesFinishInPassOne)
 {
-    Inflador inf(Direcciones({0, 90, 133, 137}), Lista({{0, 0}, {100, 0}, {0, 100}}));
+    Inflador inf(direccionesOrdenadas({0, 90, 133, 137}), lista({{0, 0}, {100, 0}, {0, 100}}));
     Ejecutar(inf);
     EXPECT_EQ(inf.numPasos, 2);
-    const Poligono& antes = inf.getHistorial()[0].getEstados()[1].poligono;
-    const Poligono& despues = inf.getHistorial()[1].getEstados()[1].poligono;
+    const Poligono antes = inf.getHistorial()[0].getEstados()[1].poligono;
+    const Poligono despues = inf.getHistorial()[1].getEstados()[1].poligono;
     const Point_2 a(100, 0), b(0, 100);
     const auto cruce = CGAL::intersection(Line_2(a, ObtenerVectorAngulo(133).direccion),
                                           Line_2(b, ObtenerVectorAngulo(137).direccion));
@@ -199,13 +195,13 @@ TEST(Inflador, CapsWithinFiveDegreesFinishInPassOne)
 
 TEST(Inflador, FurtherPassAfterFinishingRepeatsTheFinish)
 {
-    Inflador inf(Direcciones({0, 90}), Lista({{0, 0}, {100, 0}, {0, 100}}));
+    Inflador inf(direccionesOrdenadas({0, 90}), lista({{0, 0}, {100, 0}, {0, 100}}));
     Ejecutar(inf);
-    const std::vector<Pares> antes = Segmentos(inf.getSegmentosResultado());
+    const std::vector<Coords> antes = coords(inf.getSegmentosResultado());
     inf.Inflar();
     EXPECT_TRUE(inf.terminado);
     EXPECT_EQ(inf.numPasos, 10);
-    EXPECT_EQ(Segmentos(inf.getSegmentosResultado()), antes);
+    EXPECT_EQ(coords(inf.getSegmentosResultado()), antes);
 }
 
 // ---------------------------------------------------------------------------
@@ -215,9 +211,9 @@ TEST(Inflador, FurtherPassAfterFinishingRepeatsTheFinish)
 struct CasoLimite {
     std::string nombre;
     ListOfDirections direcciones;
-    Pares puntos;
+    Coords puntos;
     int pasos;
-    std::optional<std::vector<Pares>> segmentos;
+    std::optional<std::vector<Coords>> segmentos;
 };
 
 void PrintTo(const CasoLimite& c, std::ostream* os)
@@ -230,13 +226,13 @@ class InfladoFueraDeLimites : public ::testing::TestWithParam<CasoLimite> {};
 TEST_P(InfladoFueraDeLimites, FinishesWithinTheBound)
 {
     const CasoLimite& c = GetParam();
-    Inflador inf(c.direcciones, Lista(c.puntos));
+    Inflador inf(c.direcciones, lista(c.puntos));
     Ejecutar(inf);
     ASSERT_TRUE(inf.terminado);
     EXPECT_EQ(inf.numPasos, c.pasos);
     EXPECT_LE(inf.numPasos, Inflador::kPasosMaximos);
     if (c.segmentos) {
-        EXPECT_EQ(Segmentos(inf.getSegmentosResultado()), *c.segmentos);
+        EXPECT_EQ(coords(inf.getSegmentosResultado()), *c.segmentos);
     }
     for (const EstadoInflado& paso : inf.getHistorial())
         for (const Estado& e : paso.getEstados())
@@ -245,16 +241,8 @@ TEST_P(InfladoFueraDeLimites, FinishesWithinTheBound)
 
 namespace {
 
-const Pares kRectangulo{{0, 0}, {100, 0}, {0, 100}};
-const std::vector<Pares> kLados{{{0, 0}, {100, 0}}, {{100, 0}, {0, 100}}, {{0, 100}, {0, 0}}};
-
-ListOfDirections SinOrdenar()
-{
-    ListOfDirections d;
-    d.Add(90);
-    d.Add(0);
-    return d;
-}
+const Coords kRectangulo{{0, 0}, {100, 0}, {0, 100}};
+const std::vector<Coords> kLados{{{0, 0}, {100, 0}}, {{100, 0}, {0, 100}}, {{0, 100}, {0, 0}}};
 
 }  // namespace
 
@@ -263,21 +251,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Without two allowed directions around it an edge stays as it is.
         CasoLimite{"SinDirecciones", ListOfDirections(), kRectangulo, 2, kLados},
-        CasoLimite{"UnaSolaDireccion", Direcciones({0}), kRectangulo, 2, kLados},
+        CasoLimite{"UnaSolaDireccion", direccionesOrdenadas({0}), kRectangulo, 2, kLados},
         // Caps that are not whole degrees are never met exactly: the turn
         // stops at the whole degrees below them and the run ends at the bound.
         CasoLimite{"GradosNoEnteros",
-                   Direcciones({22.5f, 112.5f}),
+                   direccionesOrdenadas({22.5f, 112.5f}),
                    {{0, 0}, {100, 0}, {0, 100}},
                    Inflador::kPasosMaximos,
                    std::nullopt},
         // Caps that truncate to 0 and 180 degrees: every edge ends with
         // parallel sides, without apexes, and lies flat as [a, a, b, b].
         CasoLimite{"LadosParalelos",
-                   Direcciones({0.5f, 0.9f}),
+                   direccionesOrdenadas({0.5f, 0.9f}),
                    kRectangulo,
                    Inflador::kPasosMaximos,
-                   std::vector<Pares>{{{0, 0}, {0, 0}},
+                   std::vector<Coords>{{{0, 0}, {0, 0}},
                                       {{0, 0}, {100, 0}},
                                       {{100, 0}, {100, 0}},
                                       {{100, 0}, {0, 0}},
@@ -291,19 +279,19 @@ INSTANTIATE_TEST_SUITE_P(
                                       {{0, 0}, {0, 100}}}},
         // Unsorted, the neighbours around the slanted edge are opposite
         // directions: it stays as it is.
-        CasoLimite{"SinOrdenar", SinOrdenar(), kRectangulo, 2, kLados},
-        CasoLimite{"UnSoloPunto", Direcciones({0, 90}), {{5, 5}}, 2, std::vector<Pares>{}},
+        CasoLimite{"SinOrdenar", direcciones({90, 0}), kRectangulo, 2, kLados},
+        CasoLimite{"UnSoloPunto", direccionesOrdenadas({0, 90}), {{5, 5}}, 2, std::vector<Coords>{}},
         // Two points: the edges there and back, inflated on both sides.
-        CasoLimite{"DosPuntos", Direcciones({0, 90}), {{0, 0}, {100, 100}}, 9, std::vector<Pares>{}},
-        CasoLimite{"TresAlineados", Direcciones({0, 90}), {{0, 0}, {50, 0}, {100, 0}}, 2,
-                   std::vector<Pares>{{{0, 0}, {100, 0}}, {{100, 0}, {0, 0}}}}),
+        CasoLimite{"DosPuntos", direccionesOrdenadas({0, 90}), {{0, 0}, {100, 100}}, 9, std::vector<Coords>{}},
+        CasoLimite{"TresAlineados", direccionesOrdenadas({0, 90}), {{0, 0}, {50, 0}, {100, 0}}, 2,
+                   std::vector<Coords>{{{0, 0}, {100, 0}}, {{100, 0}, {0, 0}}}}),
     [](const auto& info) { return info.param.nombre; });
 
 TEST(Inflador, FlatQuadrilateralWhenTurnedSidesAreParallel)
 {
-    Inflador inf(Direcciones({0.5f, 0.9f}), Lista(kRectangulo));
+    Inflador inf(direccionesOrdenadas({0.5f, 0.9f}), lista(kRectangulo));
     inf.Inflar();
-    const Estado& e = inf.getHistorial()[0].getEstados()[0];
+    const Estado e = inf.getHistorial()[0].getEstados()[0];
     ASSERT_FALSE(e.esArista);
-    EXPECT_EQ(Coordenadas(e.poligono), (Pares{{0, 0}, {0, 0}, {100, 0}, {100, 0}}));
+    EXPECT_EQ(coords(e.poligono), (Coords{{0, 0}, {0, 0}, {100, 0}, {100, 0}}));
 }

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <random>
 
-#include "tests/staircase/Ayuda.h"
+#include "tests/support/Listas.h"
 #include "staircase/EnvolventeExacta.h"
 #include "staircase/CalcularEnvolvente.h"
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "tests/staircase/Ayuda.h"
+#include "tests/support/Listas.h"
 #include "staircase/Merge.h"
 
 using namespace prueba;

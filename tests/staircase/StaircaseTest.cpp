@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 
-#include "tests/staircase/Ayuda.h"
+#include "tests/support/Listas.h"
 #include "staircase/Staircase.h"
 
 using namespace prueba;

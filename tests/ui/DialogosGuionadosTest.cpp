@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "tests/ui/support/DialogosGuionados.h"
+#include "tests/support/DialogosGuionados.h"
+#include "tests/support/Mensajes.h"
 
-using ui::test::ConDialogosGuionados;
+using namespace ui::test;
 
 TEST(DialogosGuionados, RecordsInOrderAndAnswersFromTheScript)
 {
     ConDialogosGuionados d;
     d->respuestas = {true};
-    ui::dialogos().Mensaje(nullptr, "uno", "Información", ui::Icono::Informacion);
-    EXPECT_TRUE(ui::dialogos().Pregunta(nullptr, "dos", "Modo"));
-    EXPECT_FALSE(ui::dialogos().Pregunta(nullptr, "tres", "Modo"));
-    EXPECT_FALSE(ui::dialogos().AbrirFichero(nullptr, "Archivos de texto (*.txt)").has_value());
+    ui::dialogos().Mensaje(nullptr, "uno", kTituloInformacion, ui::Icono::Informacion);
+    EXPECT_TRUE(ui::dialogos().Pregunta(nullptr, "dos", kTituloModo));
+    EXPECT_FALSE(ui::dialogos().Pregunta(nullptr, "tres", kTituloModo));
+    EXPECT_FALSE(ui::dialogos().AbrirFichero(nullptr, kFiltroTriangulacion).has_value());
     EXPECT_EQ(d->textos(), (std::vector<QString>{"uno", "dos", "tres"}));
-    EXPECT_EQ(d->mostrados.back().filtro, "Archivos de texto (*.txt)");
+    EXPECT_EQ(d->mostrados.back().filtro, kFiltroTriangulacion);
 }

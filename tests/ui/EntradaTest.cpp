@@ -5,13 +5,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
+#include <QSpinBox>
 #include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 #include <functional>
 #include <vector>
 
-#include "tests/ui/support/DialogosGuionados.h"
+#include "tests/support/DialogosGuionados.h"
+#include "tests/support/Mensajes.h"
 #include "ui/windows/FormularioEntrada.h"
 #include "ui/windows/FormularioInflado.h"
 #include "ui/windows/VentanaPrincipal.h"
@@ -19,6 +26,7 @@
 using TrelkPrototipo::FormularioEntrada;
 using TrelkPrototipo::FormularioInflado;
 using TrelkPrototipo::VentanaPrincipal;
+using ui::test::kTituloInformacion;
 
 namespace {
 
@@ -29,6 +37,12 @@ struct Abierta {
     bool modal = false;
     QWidget* propietario = nullptr;
     int puntosDeMuestra = -1;  // staircase window only
+    // A dialog (the only kind the window system is told is transient) whose
+    // transient parent is the entry window.
+    bool dialogoDeLaEntrada = false;
+    QRect geometria{};
+    QRect marco{};  // the geometry with the window frame
+    QWidget* foco = nullptr;  // the focus the window opens with
 };
 
 class EntradaTest : public ::testing::Test {
@@ -47,6 +61,11 @@ protected:
             if (!w)
                 return;
             Abierta a{QString::fromLatin1(w->metaObject()->className()), w->isModal(), w->parentWidget()};
+            a.dialogoDeLaEntrada = w->windowType() == Qt::Dialog && w->windowHandle() &&
+                                   w->windowHandle()->transientParent() == e.windowHandle();
+            a.geometria = w->geometry();
+            a.marco = w->frameGeometry();
+            a.foco = w->focusWidget();
             if (mirar)
                 mirar(w, a);
             vistas.push_back(a);
@@ -134,5 +153,69 @@ TEST_F(EntradaTest, AyudaLooksForTheManualInTheWorkingDirectory)
         GTEST_SKIP() << "a manual lies in the working directory";
     ayuda->trigger();
     ASSERT_EQ(d->mostrados.size(), 1u);
-    EXPECT_EQ(d->mostrados[0].titulo, "Información");
+    EXPECT_EQ(d->mostrados[0].titulo, kTituloInformacion);
+}
+
+// Where a method window lies: its client area centred on the entry
+// window's, unless its frame would then leave the screen, which pushes it
+// back whole onto the screen.
+QPoint centradaEnLaEntrada(const FormularioEntrada& e, const Abierta& a)
+{
+    const QRect pantalla = e.screen()->availableGeometry();
+    const QPoint centro = e.geometry().topLeft() + QPoint(e.width() / 2, e.height() / 2);
+    const QPoint cliente = centro - QPoint(a.geometria.width() / 2, a.geometria.height() / 2);
+    const QPoint marco = a.geometria.topLeft() - a.marco.topLeft();
+    QRect exterior(cliente - marco, a.marco.size());
+    exterior.moveLeft(std::max(pantalla.left(), std::min(exterior.left(), pantalla.right() + 1 - exterior.width())));
+    exterior.moveTop(std::max(pantalla.top(), std::min(exterior.top(), pantalla.bottom() + 1 - exterior.height())));
+    return exterior.topLeft() + marco;
+}
+
+TEST_F(EntradaTest, MethodWindowsAreDialogsOfTheEntryWindowCentredOnItAndOpenOnTheirFirstControl)
+{
+    const auto escaleras = abrirYCerrar([this] { e.btEscalera.click(); }, [](QWidget* w, Abierta& a) {
+        a.foco = a.foco == &qobject_cast<VentanaPrincipal*>(w)->btLimpiar ? w : nullptr;
+    });
+    const auto inflado = abrirYCerrar([this] { e.btInflado.click(); }, [](QWidget* w, Abierta& a) {
+        auto* v = qobject_cast<FormularioInflado*>(w);
+        a.foco = a.foco == v->ControlDirecciones.findChild<QSpinBox*>("campoAngulo") ? w : nullptr;
+    });
+    ASSERT_EQ(escaleras.size(), 1u);
+    ASSERT_EQ(inflado.size(), 1u);
+    for (const Abierta& a : {escaleras[0], inflado[0]}) {
+        SCOPED_TRACE(a.clase.toStdString());
+        EXPECT_TRUE(a.dialogoDeLaEntrada);
+        const QPoint esperada = centradaEnLaEntrada(e, a);
+        EXPECT_EQ(a.geometria.topLeft(), esperada)
+            << a.geometria.x() << "," << a.geometria.y() << " instead of " << esperada.x() << "," << esperada.y();
+        EXPECT_NE(a.foco, nullptr) << "\"Limpiar\", and the picker's angle field";
+    }
+}
+
+TEST_F(EntradaTest, ReturnOrEnterOnTheFocusedButtonOpensItsWindow)
+{
+    struct Caso {
+        QPushButton* boton;
+        int tecla;
+        Qt::KeyboardModifiers modificadores;
+        const char* clase;
+    };
+    const Caso casos[] = {
+        {&e.btEscalera, Qt::Key_Return, Qt::NoModifier, VentanaPrincipal::staticMetaObject.className()},
+        {&e.btInflado, Qt::Key_Return, Qt::NoModifier, FormularioInflado::staticMetaObject.className()},
+        {&e.btEscalera, Qt::Key_Enter, Qt::KeypadModifier, VentanaPrincipal::staticMetaObject.className()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.clase);
+        c.boton->setFocus();
+        ASSERT_EQ(e.focusWidget(), c.boton);
+        const auto vistas = abrirYCerrar([&] {
+            QKeyEvent tecla(QEvent::KeyPress, c.tecla, c.modificadores);
+            QApplication::sendEvent(c.boton, &tecla);
+        });
+        ASSERT_EQ(vistas.size(), 1u);
+        EXPECT_EQ(vistas[0].clase, c.clase);
+    }
+    for (QPushButton* b : e.findChildren<QPushButton*>())
+        EXPECT_FALSE(b->isDefault()) << b->text().toStdString();
 }

@@ -16,21 +16,17 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/support/DialogosGuionados.h"
+#include "tests/support/DialogosGuionados.h"
+#include "tests/support/Mensajes.h"
+#include "tests/support/Pulsar.h"
 #include "ui/windows/FormularioInflado.h"
-#include "tests/ui/support/NombreDeCaso.h"
-#include "tests/ui/support/RecordingGraphics.h"
+#include "tests/support/NombreDeCaso.h"
+#include "tests/support/RecordingGraphics.h"
 
 using TrelkPrototipo::FormularioInflado;
-using ui::test::ConDialogosGuionados;
-using ui::test::RecordingGraphics;
+using namespace ui::test;
 
 namespace {
-
-const QString kTresPuntos = "Debe haber al menos 3 puntos en el panel";
-const QString kSinDireccion = "No hay ninguna dirección seleccionada";
-const QString kUnaDireccion =
-    "Para una única dirección la solución es el mismo conjunto de puntos con direcciones ortogonales";
 
 // Enabled state of Previous, Pause, Play and Next.
 using Botones = std::array<bool, 4>;
@@ -38,12 +34,6 @@ constexpr Botones kNinguno{false, false, false, false};
 constexpr Botones kTodos{true, true, true, true};
 constexpr Botones kReproduciendo{false, true, false, false};
 constexpr Botones kEnPausa{true, false, true, true};
-
-// Presses the panel at a point given in drawing coordinates (y up).
-void pulsar(FormularioInflado& v, int x, int y)
-{
-    v.panelDibujo_MouseDown(x, v.panelDibujo.height() - y);
-}
 
 Botones botones(const FormularioInflado& v)
 {
@@ -312,15 +302,15 @@ TEST_P(RechazosDeCalcular, ShowTheirMessageAndBuildNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, RechazosDeCalcular,
-    ::testing::Values(CasoRechazo{"empty panel", 0, {0, 90}, kTresPuntos, "Error", ui::Icono::Error},
-                      CasoRechazo{"two points", 2, {0, 90}, kTresPuntos, "Error", ui::Icono::Error},
-                      CasoRechazo{"no angle", 4, {}, kSinDireccion, "Información", ui::Icono::Informacion},
-                      CasoRechazo{"one angle", 4, {45}, kUnaDireccion, "Información", ui::Icono::Informacion},
-                      CasoRechazo{"an angle and its opposite", 4, {10, 190}, kUnaDireccion, "Información",
+    ::testing::Values(CasoRechazo{"empty panel", 0, {0, 90}, kTresPuntosInflado, kTituloError, ui::Icono::Error},
+                      CasoRechazo{"two points", 2, {0, 90}, kTresPuntosInflado, kTituloError, ui::Icono::Error},
+                      CasoRechazo{"no angle", 4, {}, kSinDireccion, kTituloInformacion, ui::Icono::Informacion},
+                      CasoRechazo{"one angle", 4, {45}, kUnaDireccion, kTituloInformacion, ui::Icono::Informacion},
+                      CasoRechazo{"an angle and its opposite", 4, {10, 190}, kUnaDireccion, kTituloInformacion,
                                   ui::Icono::Informacion},
-                      CasoRechazo{"angles out of range", 4, {200, 250}, kUnaDireccion, "Información",
+                      CasoRechazo{"angles out of range", 4, {200, 250}, kUnaDireccion, kTituloInformacion,
                                   ui::Icono::Informacion},
-                      CasoRechazo{"one angle twice", 4, {30, 30}, kUnaDireccion, "Información",
+                      CasoRechazo{"one angle twice", 4, {30, 30}, kUnaDireccion, kTituloInformacion,
                                   ui::Icono::Informacion}),
     [](const auto& info) { return ui::test::NombreDeCaso(info.param.nombre); });
 
@@ -363,7 +353,7 @@ TEST_F(FormularioInfladoTest, GeometryLibraryFailureIsReportedAndTheWindowKeepsI
     v.puntos.Add(std::numeric_limits<float>::quiet_NaN(), 50, 3.0f);
     v.btIniciar_Click();
     ASSERT_EQ(d->mostrados.size(), 1u);
-    EXPECT_EQ(d->mostrados[0].titulo, "Error");
+    EXPECT_EQ(d->mostrados[0].titulo, kTituloError);
     EXPECT_TRUE(v.isVisible());
     EXPECT_EQ(v.puntos.Count(), 4);
     EXPECT_TRUE(v.lista_infladores.empty());
@@ -675,7 +665,7 @@ TEST_F(FormularioInfladoTest, HelpOpensTheManual)
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     v.menuStrip1.actions()[2]->trigger();
     QDir::setCurrent(anterior);
-    EXPECT_EQ(d->textos(), (std::vector<QString>{"No se encontró el manual de usuario"}));
+    EXPECT_EQ(d->textos(), (std::vector<QString>{kSinManual}));
 }
 
 TEST_F(FormularioInfladoTest, OnlySalirOrTheCloseBoxCloseTheWindow)

@@ -7,11 +7,12 @@
 
 #include <vector>
 
-#include "tests/ui/support/DialogosGuionados.h"
+#include "tests/support/DialogosGuionados.h"
+#include "tests/support/Mensajes.h"
 #include "ui/platform/IconoVentana.h"
 #include "ui/platform/Manual.h"
 
-using ui::test::ConDialogosGuionados;
+using namespace ui::test;
 
 namespace {
 
@@ -55,8 +56,8 @@ TEST_F(ManualUsuario, AMissingManualIsReportedAndNothingIsOpened)
     ui::AbrirManualUsuario(nullptr, abridor());
     EXPECT_TRUE(abiertos.empty());
     ASSERT_EQ(dialogos->mostrados.size(), 1u);
-    EXPECT_EQ(dialogos->mostrados[0].texto, "No se encontró el manual de usuario");
-    EXPECT_EQ(dialogos->mostrados[0].titulo, "Información");
+    EXPECT_EQ(dialogos->mostrados[0].texto, kSinManual);
+    EXPECT_EQ(dialogos->mostrados[0].titulo, kTituloInformacion);
     EXPECT_EQ(dialogos->mostrados[0].icono, ui::Icono::Informacion);
 }
 
@@ -65,7 +66,7 @@ TEST_F(ManualUsuario, ADirectoryByThatNameIsNoManual)
     ASSERT_TRUE(QDir(dir.path()).mkdir("manual_usuario.pdf"));
     ui::AbrirManualUsuario(nullptr, abridor());
     EXPECT_TRUE(abiertos.empty());
-    EXPECT_EQ(dialogos->textos(), std::vector<QString>{"No se encontró el manual de usuario"});
+    EXPECT_EQ(dialogos->textos(), std::vector<QString>{kSinManual});
 }
 
 TEST_F(ManualUsuario, TheManualOfTheWorkingDirectoryIsOpenedEveryTime)
@@ -85,7 +86,7 @@ TEST_F(ManualUsuario, TheManualOfTheWorkingDirectoryIsOpenedEveryTime)
     ASSERT_TRUE(QDir::setCurrent(otro.path()));
     ui::AbrirManualUsuario(nullptr, abridor());
     EXPECT_EQ(abiertos.size(), 2u);
-    EXPECT_EQ(dialogos->textos(), std::vector<QString>{"No se encontró el manual de usuario"});
+    EXPECT_EQ(dialogos->textos(), std::vector<QString>{kSinManual});
 }
 
 TEST_F(ManualUsuario, AManualTheDesktopCannotOpenIsReported)
@@ -95,8 +96,8 @@ TEST_F(ManualUsuario, AManualTheDesktopCannotOpenIsReported)
     ui::AbrirManualUsuario(nullptr, abridor());
     EXPECT_EQ(abiertos.size(), 1u);
     ASSERT_EQ(dialogos->mostrados.size(), 1u);
-    EXPECT_EQ(dialogos->mostrados[0].texto, "No se pudo abrir el manual de usuario");
-    EXPECT_EQ(dialogos->mostrados[0].titulo, "Información");
+    EXPECT_EQ(dialogos->mostrados[0].texto, kManualSinAbrir);
+    EXPECT_EQ(dialogos->mostrados[0].titulo, kTituloInformacion);
 }
 
 TEST(IconoVentana, IsA32PixelOpaquePicture)

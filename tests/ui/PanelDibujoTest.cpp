@@ -67,8 +67,8 @@ TEST_F(PanelConPuntos, APressedPointShowsAsADotAboveAndRightOfThePressedPixel)
 {
     pulsar(panel, {25, 40}, Qt::LeftButton);
     ASSERT_EQ(puntos.Count(), 1);
-    EXPECT_EQ(puntos.getIterator()->punto.x(), 25.0f);
-    EXPECT_EQ(puntos.getIterator()->punto.y(), 278.0f);
+    EXPECT_EQ(puntos.begin()->punto.x(), 25.0f);
+    EXPECT_EQ(puntos.begin()->punto.y(), 278.0f);
 
     const QImage im = panel.Imagen();
     ASSERT_EQ(im.size(), QSize(60, 318));

@@ -6,10 +6,14 @@
 #include <QPushButton>
 #include <QMessageBox>
 #include <QTranslator>
+#include <QWindow>
 
 #include <string>
 
+#include "tests/support/Mensajes.h"
 #include "ui/platform/QtDialogos.h"
+
+using namespace ui::test;
 
 namespace {
 
@@ -19,9 +23,9 @@ QString leido(const QAbstractButton* b)
 }
 
 struct CasoExtension {
-    const char* nombre;
-    const char* filtro;
-    const char* esperado;
+    QString nombre;
+    QString filtro;
+    QString esperado;
 };
 
 }  // namespace
@@ -29,36 +33,39 @@ struct CasoExtension {
 TEST(QtDialogos, ASavedNameWithoutExtensionGetsTheFiltersOne)
 {
     const CasoExtension casos[] = {
-        {"/tmp/puntos", "Archivos de cierre convexo (*.ch)", "/tmp/puntos.ch"},
-        {"/tmp/puntos.ch", "Archivos de cierre convexo (*.ch)", "/tmp/puntos.ch"},
-        {"/tmp/puntos.txt", "Archivos de cierre convexo (*.ch)", "/tmp/puntos.txt"},
-        {"/tmp/dir.x/tri", "Archivos de texto para triangulación (*.txt)", "/tmp/dir.x/tri.txt"},
-        {"/tmp/panel.", "Archivo de mapa de bits (*.bmp)", "/tmp/panel.bmp"},
+        {"/tmp/puntos", kFiltroDistribucion, "/tmp/puntos.ch"},
+        {"/tmp/puntos.ch", kFiltroDistribucion, "/tmp/puntos.ch"},
+        {"/tmp/puntos.txt", kFiltroDistribucion, "/tmp/puntos.txt"},
+        {"/tmp/dir.x/tri", kFiltroDelaunay, "/tmp/dir.x/tri.txt"},
+        {"/tmp/panel.", kFiltroImagen, "/tmp/panel.bmp"},
         {"C:/datos/panel", "Archivo de mapa de bits | *.bmp", "C:/datos/panel.bmp"},
         {"/tmp/a", "Imágenes (*.png *.bmp)", "/tmp/a.png"},
         {"/tmp/a", "Todos los archivos (*)", "/tmp/a"},
-        {"", "Archivos de texto (*.txt)", ""},
+        {"", kFiltroTriangulacion, ""},
     };
     for (const CasoExtension& c : casos)
-        EXPECT_EQ(ui::ConExtensionDelFiltro(QString::fromUtf8(c.nombre), QString::fromUtf8(c.filtro)),
-                  QString::fromUtf8(c.esperado))
-            << c.nombre << " / " << c.filtro;
+        EXPECT_EQ(ui::ConExtensionDelFiltro(c.nombre, c.filtro), c.esperado)
+            << c.nombre.toStdString() << " / " << c.filtro.toStdString();
 }
 
 TEST(QtDialogos, MessageBoxesCarryTextCaptionButtonsAndIcon)
 {
-    auto m = ui::CrearMensaje(nullptr, "No hay ningún punto en el panel", "Información",
+    auto m = ui::CrearMensaje(nullptr, kSinPuntos, kTituloInformacion,
                               ui::Icono::Informacion);
-    EXPECT_EQ(m->text(), "No hay ningún punto en el panel");
-    EXPECT_EQ(m->windowTitle(), "Información");
+    EXPECT_EQ(m->text(), kSinPuntos);
+    EXPECT_EQ(m->windowTitle(), kTituloInformacion);
     EXPECT_EQ(m->icon(), QMessageBox::Information);
     EXPECT_EQ(m->standardButtons(), QMessageBox::Ok);
 
-    auto sinNada = ui::CrearMensaje(nullptr, "Error en la conversión", "", ui::Icono::Ninguno);
+    auto sinNada = ui::CrearMensaje(nullptr, kConversion, "", ui::Icono::Ninguno);
     EXPECT_EQ(sinNada->icon(), QMessageBox::NoIcon);
     EXPECT_TRUE(sinNada->windowTitle().isEmpty());
+    // Qt would hand the window system the program's name for an empty
+    // title; it gets a blank instead.
+    ASSERT_NE(sinNada->windowHandle(), nullptr);
+    EXPECT_EQ(sinNada->windowHandle()->title(), " ");
 
-    EXPECT_EQ(ui::CrearMensaje(nullptr, "x", "Error", ui::Icono::Error)->icon(),
+    EXPECT_EQ(ui::CrearMensaje(nullptr, "x", kTituloError, ui::Icono::Error)->icon(),
               QMessageBox::Critical);
     EXPECT_EQ(ui::CrearMensaje(nullptr, "x", "y", ui::Icono::Advertencia)->icon(),
               QMessageBox::Warning);
@@ -66,9 +73,9 @@ TEST(QtDialogos, MessageBoxesCarryTextCaptionButtonsAndIcon)
 
 TEST(QtDialogos, TheQuestionAnswersSiOrNo)
 {
-    auto q = ui::CrearPregunta(nullptr, "Pulse Sí para el modo paso a paso", "Modo");
-    EXPECT_EQ(q->text(), "Pulse Sí para el modo paso a paso");
-    EXPECT_EQ(q->windowTitle(), "Modo");
+    auto q = ui::CrearPregunta(nullptr, kPreguntaPasoAPaso, kTituloModo);
+    EXPECT_EQ(q->text(), kPreguntaPasoAPaso);
+    EXPECT_EQ(q->windowTitle(), kTituloModo);
     EXPECT_EQ(q->icon(), QMessageBox::Question);
     EXPECT_EQ(q->standardButtons(), QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(leido(q->button(QMessageBox::Yes)), "Sí");

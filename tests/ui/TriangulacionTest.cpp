@@ -6,23 +6,18 @@
 #include <array>
 #include <vector>
 
-#include "tests/ui/support/DialogosGuionados.h"
-#include "tests/ui/support/NombreDeCaso.h"
+#include "tests/support/DialogosGuionados.h"
+#include "tests/support/Listas.h"
+#include "tests/support/Mensajes.h"
+#include "tests/support/NombreDeCaso.h"
+#include "tests/support/Pulsar.h"
 #include "ui/windows/VentanaPrincipal.h"
 
 using TrelkPrototipo::VentanaPrincipal;
-using ui::test::ConDialogosGuionados;
+using namespace ui::test;
+using prueba::coords;
 
 namespace {
-
-const QString kSinPuntos = "No hay ningún punto en el panel";
-const QString kSinTipo = "No hay ningún tipo de envolvente seleccionada";
-const QString kSinDireccion = "No hay ninguna dirección seleccionada";
-const QString kUnaDireccion = "Para una única dirección la solución es el mismo conjunto de puntos";
-const QString kTresPuntos = "Una triangulación debe constar al menos de 3 puntos";
-const QString kErrorTriangulos =
-    "Error al realizar la envolvente en alguno de los triangulos\n(Existen triángulos con puntos alineados)";
-const QString kErrorFichero = "Se produjo un error en el fichero de triangulación";
 
 using Ticks = std::array<bool, 3>;  // Ortogonal, Direcciones seleccionadas, Todas
 
@@ -40,9 +35,6 @@ protected:
         v.cbDireccionesControl.setChecked(t[1]);
         v.cbTodas.setChecked(t[2]);
     }
-    // Clicks at drawing coordinates (x, y) of the panel.
-    void pulsar(int x, int y) { v.panelDibujo_MouseDown(x, v.panelDibujo.height() - y); }
-
     QString escribir(const QString& nombre, const QByteArray& contenido)
     {
         const QString ruta = dir.filePath(nombre);
@@ -123,7 +115,7 @@ TEST_F(TriangulacionTest, OneFailingTriangleGivesOneMessageAndTheOthersAreDrawn)
     d->mostrados.clear();
     v.button6_Click();
     EXPECT_EQ(d->textos(), (std::vector<QString>{kErrorTriangulos}));
-    EXPECT_EQ(d->mostrados[0].titulo, "Error");
+    EXPECT_EQ(d->mostrados[0].titulo, kTituloError);
     EXPECT_EQ(d->mostrados[0].icono, ui::Icono::Informacion);
     EXPECT_EQ(v.numErroresTriang, 1);
     EXPECT_EQ(v.resultado_t_todas.size(), 3u);
@@ -169,7 +161,7 @@ TEST_P(RechazosDeTriangulacion, ShowTheirMessageAndKeepThePreviousRun)
 INSTANTIATE_TEST_SUITE_P(Casos, RechazosDeTriangulacion,
                          ::testing::Values(Rechazo{"no kind", {false, false, false}, {}, kSinTipo},
                                            Rechazo{"no angle", {false, true, false}, {}, kSinDireccion},
-                                           Rechazo{"one angle", {true, true, true}, {45}, kUnaDireccion}),
+                                           Rechazo{"one angle", {true, true, true}, {45}, kUnaDireccionTriangulacion}),
                          [](const auto& info) { return ui::test::NombreDeCaso(info.param.nombre); });
 
 TEST_F(TriangulacionTest, NoTriangleOrNoPointIsRefused)
@@ -192,21 +184,21 @@ TEST_F(TriangulacionTest, DelaunayWithTooFewOrCollinearPoints)
 {
     entrarEnDelaunay();
     v.cbTodas.setChecked(true);
-    pulsar(10, 10);
-    pulsar(50, 10);
+    pulsar(v, 10, 10);
+    pulsar(v, 50, 10);
     v.button6_Click();
-    EXPECT_EQ(d->textos(), (std::vector<QString>{kTresPuntos}));
+    EXPECT_EQ(d->textos(), (std::vector<QString>{kTresPuntosTriangulacion}));
     EXPECT_EQ(d->mostrados[0].icono, ui::Icono::Advertencia);
     EXPECT_TRUE(v.triangulos.empty());
     EXPECT_TRUE(v.resultado_t_todas.empty());
 
-    pulsar(90, 10);
+    pulsar(v, 90, 10);
     d->mostrados.clear();
     v.button6_Click();
     EXPECT_TRUE(d->textos().empty()) << "collinear points: no triangle and no message";
     EXPECT_TRUE(v.resultado_t_todas.empty());
 
-    pulsar(50, 60);  // above the middle one of the three in line: two triangles
+    pulsar(v, 50, 60);  // above the middle one of the three in line: two triangles
     v.cbOrtogonal.setChecked(true);
     v.button6_Click();
     EXPECT_EQ(v.triangulos.size(), 2u);
@@ -218,7 +210,7 @@ TEST_F(TriangulacionTest, DelaunayWithTooFewOrCollinearPoints)
 TEST_F(TriangulacionTest, ClicksAddNothingWithFileTriangles)
 {
     leerFichero("0#0#100#0#0#100\r\n");
-    pulsar(40, 40);
+    pulsar(v, 40, 40);
     EXPECT_EQ(v.lop_triangulacion.Count(), 0);
     EXPECT_EQ(v.lop->Count(), 11);
 }
@@ -236,28 +228,18 @@ TEST_F(TriangulacionTest, SavedDelaunayReadsBackAsTheSameTriangles)
 {
     entrarEnDelaunay();
     for (auto [x, y] : {std::pair{10, 10}, {200, 20}, {120, 150}, {60, 90}, {180, 110}})
-        pulsar(x, y);
+        pulsar(v, x, y);
     const QString ruta = dir.filePath("delaunay.txt");
     d->ficheros = {ruta};
     v.guardarDelaunayEnFicheroToolStripMenuItem_Click();
-    std::vector<std::vector<std::pair<float, float>>> guardados;
-    for (const auto& t : v.triangulos) {
-        guardados.emplace_back();
-        for (auto it = t->getIterator(); it != t->getEnd(); ++it)
-            guardados.back().emplace_back(it->punto.x(), it->punto.y());
-    }
+    const std::vector<prueba::Coords> guardados = coords(v.triangulos);
     ASSERT_FALSE(guardados.empty());
 
     d->ficheros = {ruta};
     v.leerDeFicheroToolStripMenuItem_Click();
     EXPECT_FALSE(v.modo_delaunay);
     ASSERT_EQ(v.triangulos.size(), guardados.size());
-    for (std::size_t i = 0; i < guardados.size(); ++i) {
-        std::vector<std::pair<float, float>> leidos;
-        for (auto it = v.triangulos[i]->getIterator(); it != v.triangulos[i]->getEnd(); ++it)
-            leidos.emplace_back(it->punto.x(), it->punto.y());
-        EXPECT_EQ(leidos, guardados[i]);
-    }
+    EXPECT_EQ(coords(v.triangulos), guardados);
 }
 
 TEST_F(TriangulacionTest, TriangulationPaintShowsTheTriangleOutlines)
@@ -295,6 +277,6 @@ TEST_F(TriangulacionTest, DelaunaySourceChosenInNormalModeShowsOnTheNextVisit)
     EXPECT_FALSE(v.modo_triangulacion);
     EXPECT_EQ(v.lop->Count(), 11);
     v.modoTriangulaciónToolStripMenuItem_Click();
-    pulsar(40, 40);
+    pulsar(v, 40, 40);
     EXPECT_EQ(v.lop_triangulacion.Count(), 1) << "clicks go to the Delaunay points";
 }

@@ -18,7 +18,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "tests/ui/support/DialogosGuionados.h"
+#include "tests/support/DialogosGuionados.h"
 #include "ui/windows/FormularioEntrada.h"
 #include "ui/windows/FormularioInflado.h"
 #include "ui/windows/VentanaPrincipal.h"

@@ -14,28 +14,19 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/support/DialogosGuionados.h"
-#include "tests/ui/support/NombreDeCaso.h"
-#include "tests/ui/support/RecordingGraphics.h"
+#include "tests/support/DialogosGuionados.h"
+#include "tests/support/Listas.h"
+#include "tests/support/Mensajes.h"
+#include "tests/support/NombreDeCaso.h"
+#include "tests/support/RecordingGraphics.h"
 #include "ui/windows/VentanaPrincipal.h"
 
 using TrelkPrototipo::VentanaPrincipal;
-using ui::test::ConDialogosGuionados;
-using ui::test::DialogoMostrado;
+
+using namespace ui::test;
+using prueba::lista;
 
 namespace {
-
-const QString kSinPuntos = "No hay ningún punto en el panel";
-const QString kSinTipo = "No hay ningún tipo de envolvente seleccionada";
-const QString kTresPuntos = "Debe introducir al menos 3 puntos";
-const QString kSinDireccion = "No hay ninguna dirección seleccionada";
-const QString kUnaDireccion =
-    "Para una única dirección la solución es el mismo conjunto de puntos con direcciones ortogonales";
-const QString kFallo = "Error al realizar la envolvente";
-const QString kPregunta = "Pulse Sí para el modo paso a paso";
-const QString kSinCruce = "Para este conjunto no ha sido posible realizar la intersección";
-const QString kSinCruceSeleccion =
-    "Para este conjunto no ha sido posible realizar la intersección con direcciones seleccionadas";
 
 // Six points whose opposite staircases cross more than twice, both with the
 // orthogonal directions and with 0 and 90 picked.
@@ -49,9 +40,6 @@ void puntosSinCruce(VentanaPrincipal& v)
 class VentanaPrincipalTest : public ::testing::Test {
 protected:
     void SetUp() override { v.show(); }
-
-    // Clicks at drawing coordinates (x, y) of the panel.
-    void pulsar(int x, int y) { v.panelDibujo_MouseDown(x, v.panelDibujo.height() - y); }
 
     QImage panel() { return v.panelDibujo.grab().toImage(); }
 
@@ -75,8 +63,8 @@ protected:
 TEST_F(VentanaPrincipalTest, StartsWithTheSamplePointsAndNothingTicked)
 {
     EXPECT_EQ(v.lop->Count(), 11);
-    EXPECT_EQ(v.lop->getIterator()->punto.x(), 100.0f);
-    EXPECT_EQ(v.lop->getIterator()->punto.y(), 180.0f);
+    EXPECT_EQ(v.lop->begin()->punto.x(), 100.0f);
+    EXPECT_EQ(v.lop->begin()->punto.y(), 180.0f);
     EXPECT_FALSE(v.cbOrtogonal.isChecked() || v.cbDireccionesControl.isChecked() || v.cbTodas.isChecked() ||
                  v.cbModoTriangulacion.isChecked());
     EXPECT_TRUE(v.btAnteriorPaso.isEnabled() && v.btSiguientePaso.isEnabled());
@@ -85,6 +73,8 @@ TEST_F(VentanaPrincipalTest, StartsWithTheSamplePointsAndNothingTicked)
     EXPECT_EQ(v.panelDibujo.size(), QSize(443, 318));
 }
 
+// The order of the messages is the run's (tests/ui/runs/CierresTest.cpp);
+// the window shows them as the run leaves them, then the question.
 struct CasoMensajes {
     const char* nombre;
     std::function<void(VentanaPrincipal&)> preparar;
@@ -103,6 +93,8 @@ TEST_P(MensajesDeGenerarCierre, InTheirOrder)
     v.GenerarCierre();
     EXPECT_EQ(d->textos(), GetParam().esperados) << GetParam().nombre;
     EXPECT_FALSE(v.paso_a_paso) << "every computation turns step mode off";
+    for (const DialogoMostrado& m : d->mostrados)
+        EXPECT_FALSE(m.cursorOcupado) << m.texto.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,47 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
                          v.cbTodas.setChecked(true);
                      },
                      {kSinPuntos}},
-        CasoMensajes{"no kind", [](VentanaPrincipal&) {}, {kSinTipo}},
-        CasoMensajes{"two points",
-                     [](VentanaPrincipal& v) {
-                         v.LimpiarPanel();
-                         v.panelDibujo_MouseDown(10, 10);
-                         v.panelDibujo_MouseDown(20, 30);
-                         v.cbTodas.setChecked(true);
-                     },
-                     {kTresPuntos}},
-        CasoMensajes{"only the ordinary hull", [](VentanaPrincipal& v) { v.cbTodas.setChecked(true); },
-                     {kPregunta}},
-        CasoMensajes{"picked directions without an angle",
-                     [](VentanaPrincipal& v) { v.cbDireccionesControl.setChecked(true); },
-                     {kSinDireccion}},
         CasoMensajes{"all three without an angle",
                      [](VentanaPrincipal& v) {
                          v.cbTodas.setChecked(true);
                          v.cbOrtogonal.setChecked(true);
                          v.cbDireccionesControl.setChecked(true);
                      },
-                     {kSinDireccion, kPregunta}},
-        CasoMensajes{"one angle",
-                     [](VentanaPrincipal& v) {
-                         v.cbDireccionesControl.setChecked(true);
-                         v.cbTodas.setChecked(true);
-                         v.azimelControl1.lista_angulos = {30};
-                     },
-                     {kUnaDireccion, kPregunta}},
-        CasoMensajes{"an angle and its opposite fail the hull",
-                     [](VentanaPrincipal& v) {
-                         v.cbDireccionesControl.setChecked(true);
-                         v.cbTodas.setChecked(true);
-                         v.azimelControl1.lista_angulos = {10, 190};
-                     },
-                     {kFallo}},
-        CasoMensajes{"picked directions computed",
-                     [](VentanaPrincipal& v) {
-                         v.cbDireccionesControl.setChecked(true);
-                         v.azimelControl1.lista_angulos = {90, 0, 45};
-                     },
-                     {kPregunta}},
+                     {kSinDireccion, kPreguntaPasoAPaso}},
         CasoMensajes{"failed merges of both restricted hulls",
                      [](VentanaPrincipal& v) {
                          puntosSinCruce(v);
@@ -162,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                          v.cbDireccionesControl.setChecked(true);
                          v.azimelControl1.lista_angulos = {0, 90};
                      },
-                     {kSinCruce, kSinCruceSeleccion, kPregunta}},
+                     {kSinCruce, kSinCruceSeleccion, kPreguntaPasoAPaso}},
         CasoMensajes{"a failed hull after a failed merge",
                      [](VentanaPrincipal& v) {
                          puntosSinCruce(v);
@@ -170,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                          v.cbDireccionesControl.setChecked(true);
                          v.azimelControl1.lista_angulos = {10, 190};
                      },
-                     {kSinCruce, kFallo}}),
+                     {kSinCruce, kErrorEnvolvente}}),
     [](const auto& info) { return ui::test::NombreDeCaso(info.param.nombre); });
 
 TEST_F(VentanaPrincipalTest, FailedHullStopsAtOnceKeepingEarlierResults)
@@ -180,7 +138,7 @@ TEST_F(VentanaPrincipalTest, FailedHullStopsAtOnceKeepingEarlierResults)
     v.azimelControl1.lista_angulos = {10, 190};
     v.GenerarCierre();
     ASSERT_EQ(d->mostrados.size(), 1u);
-    EXPECT_EQ(d->mostrados[0].titulo, "Error");
+    EXPECT_EQ(d->mostrados[0].titulo, kTituloError);
     EXPECT_EQ(d->mostrados[0].icono, ui::Icono::Informacion);
     EXPECT_EQ(v.resultado_todas.Count(), 7);
     EXPECT_EQ(v.resultado_seleccion.Count(), 0);
@@ -192,7 +150,7 @@ TEST_F(VentanaPrincipalTest, QuestionTurnsStepModeOnAndStepsMoveEachCursor)
     v.cbTodas.setChecked(true);
     d->respuestas = {true};
     v.GenerarCierre();
-    ASSERT_EQ(d->mostrados.back().titulo, "Modo");
+    ASSERT_EQ(d->mostrados.back().titulo, kTituloModo);
     EXPECT_TRUE(v.paso_a_paso);
     EXPECT_EQ(v.resultado_todas.Count(), 7);
 
@@ -270,9 +228,9 @@ TEST_F(VentanaPrincipalTest, MousePressAddsOncePerPixel)
     v.panelDibujo_MouseDown(10, 18);
     v.panelDibujo_MouseDown(10, 18);
     ASSERT_EQ(v.lop->Count(), 1);
-    EXPECT_EQ(v.lop->getIterator()->punto.x(), 10.0f);
-    EXPECT_EQ(v.lop->getIterator()->punto.y(), 300.0f);
-    EXPECT_EQ(v.lop->getIterator()->r, 3.0f);
+    EXPECT_EQ(v.lop->begin()->punto.x(), 10.0f);
+    EXPECT_EQ(v.lop->begin()->punto.y(), 300.0f);
+    EXPECT_EQ(v.lop->begin()->r, 3.0f);
 }
 
 TEST_F(VentanaPrincipalTest, ColourDialogsStartAtThePanelColourAndCancelChangesNothing)
@@ -326,7 +284,7 @@ TEST_F(VentanaPrincipalTest, UnwritablePictureIsReported)
     d->ficheros = {"/nonexistent-dir/x.bmp"};
     v.guardarComoImágenToolStripMenuItem_Click();
     ASSERT_FALSE(d->mostrados.empty());
-    EXPECT_EQ(d->mostrados.back().titulo, "Error");
+    EXPECT_EQ(d->mostrados.back().titulo, kTituloError);
 }
 
 TEST_F(VentanaPrincipalTest, PanelGrowsWithTheWindowAndStepButtonsKeepTheirCorner)
@@ -344,7 +302,7 @@ TEST_F(VentanaPrincipalTest, FailedMergeKeepsTheHullAndItsFlag)
     v.GenerarCierre();
     EXPECT_GT(v.resultado_ortogonal.Count(), 0);
     EXPECT_FALSE(v.resultado_ortogonal.interseccionRealizada);
-    EXPECT_EQ(d->textos(), (std::vector<QString>{kSinCruce, kPregunta}));
+    EXPECT_EQ(d->textos(), (std::vector<QString>{kSinCruce, kPreguntaPasoAPaso}));
 }
 
 TEST_F(VentanaPrincipalTest, GeometryLibraryErrorIsAFailedHullAndTheWindowGoesOn)
@@ -356,8 +314,8 @@ TEST_F(VentanaPrincipalTest, GeometryLibraryErrorIsAFailedHullAndTheWindowGoesOn
     v.cbOrtogonal.setChecked(true);
     d->respuestas = {true};
     v.GenerarCierre();
-    ASSERT_EQ(d->textos(), (std::vector<QString>{kFallo}));
-    EXPECT_EQ(d->mostrados[0].titulo, "Error");
+    ASSERT_EQ(d->textos(), (std::vector<QString>{kErrorEnvolvente}));
+    EXPECT_EQ(d->mostrados[0].titulo, kTituloError);
     EXPECT_EQ(d->mostrados[0].icono, ui::Icono::Informacion);
     EXPECT_EQ(v.resultado_todas.Count(), 0);
     EXPECT_EQ(v.resultado_ortogonal.Count(), 0) << "no later kind is computed";
@@ -368,7 +326,6 @@ TEST_F(VentanaPrincipalTest, GeometryLibraryErrorIsAFailedHullAndTheWindowGoesOn
 
 namespace {
 
-using ui::test::LlamadaGrafica;
 
 // Each call of a paint as a short line: "T" transform, "R" rectangle, "E" dot,
 // and for a line its colour's initial and its two ends.
@@ -397,23 +354,15 @@ std::vector<std::string> pintura(VentanaPrincipal& v)
     return lineas;
 }
 
-ListOfPoints lista(std::initializer_list<std::pair<float, float>> puntos, bool repetidos = true)
-{
-    ListOfPoints l;
-    l.setRepetidos(repetidos);
-    for (auto [x, y] : puntos)
-        l.Add(x, y, 3.0f);
-    return l;
-}
 
 }  // namespace
 
 TEST_F(VentanaPrincipalTest, NormalModePaintsEachHullUnderThePoints)
 {
-    *v.lop = lista({{10, 10}}, false);
-    v.resultado_ortogonal = lista({{0, 0}, {0, 10}, {10, 20}});
-    v.resultado_seleccion = lista({{50, 50}, {60, 60}});
-    v.resultado_todas = lista({{70, 70}, {80, 70}});
+    *v.lop = lista({{10, 10}});
+    v.resultado_ortogonal = lista({{0, 0}, {0, 10}, {10, 20}}, 3.0f, true);
+    v.resultado_seleccion = lista({{50, 50}, {60, 60}}, 3.0f, true);
+    v.resultado_todas = lista({{70, 70}, {80, 70}}, 3.0f, true);
     v.flag = true;
     // Whole: the orthogonal hull shows its axis-parallel segments only.
     EXPECT_EQ(pintura(v), (std::vector<std::string>{"T", "R", "g 0,0 0,10", "E", "b 50,50 60,60", "E",
@@ -433,11 +382,11 @@ TEST_F(VentanaPrincipalTest, TriangulationModePaintsThePointsThenEveryHullWhole)
 {
     v.cbModoTriangulacion.setChecked(true);
     v.paso_a_paso = true;  // not for this mode
-    v.triangulos.push_back(std::make_unique<ListOfPoints>(lista({{0, 0}, {30, 0}, {0, 30}}, false)));
-    v.lop_triangulacion = lista({{5, 5}}, false);
+    v.triangulos.push_back(std::make_unique<ListOfPoints>(lista({{0, 0}, {30, 0}, {0, 30}})));
+    v.lop_triangulacion = lista({{5, 5}});
     v.resultado_t_todas.push_back(*v.triangulos[0]);
-    v.resultado_t_ortogonal.push_back(lista({{0, 0}, {0, 10}, {10, 20}}));
-    v.resultado_t_seleccion.push_back(lista({{5, 5}, {6, 6}}));
+    v.resultado_t_ortogonal.push_back(lista({{0, 0}, {0, 10}, {10, 20}}, 3.0f, true));
+    v.resultado_t_seleccion.push_back(lista({{5, 5}, {6, 6}}, 3.0f, true));
     const std::vector<std::string> hulls = {"r 0,0 30,0",  "r 30,0 0,30",   "r 0,30 0,0",
                                             "g 0,0 0,10",  "g 0,10 10,20", "b 5,5 6,6"};
     v.flag = false;
@@ -518,7 +467,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoControl{"picture", {"&Archivo", "Guardar como imagen"}, nullptr, nada,
                     [](VentanaPrincipal&, const auto& d) {
-                        dialogoDeFichero(d, Tipo::Guardar, "Archivo de mapa de bits (*.bmp)");
+                        dialogoDeFichero(d, Tipo::Guardar, kFiltroImagen);
                     }},
         CasoControl{"panel colour", {"&Archivo", "Preferencias", "Color del área de dibujo"}, nullptr,
                     conColor(Qt::blue),
@@ -538,16 +487,16 @@ INSTANTIATE_TEST_SUITE_P(
                     [](VentanaPrincipal& v, const auto&) { EXPECT_FALSE(v.isVisible()); }},
         CasoControl{"save points", {"&Puntos", "Guardar distribución"}, nullptr, nada,
                     [](VentanaPrincipal&, const auto& d) {
-                        dialogoDeFichero(d, Tipo::Guardar, "Archivos de cierre convexo (*.ch)");
+                        dialogoDeFichero(d, Tipo::Guardar, kFiltroDistribucion);
                     }},
         CasoControl{"load points", {"&Puntos", "Cargar distribución"}, nullptr, nada,
                     [](VentanaPrincipal&, const auto& d) {
-                        dialogoDeFichero(d, Tipo::Abrir, "Archivos de cierre convexo (*.ch)");
+                        dialogoDeFichero(d, Tipo::Abrir, kFiltroDistribucion);
                     }},
         CasoControl{"generated points", {"&Puntos", "Generar...", "Normal"}, nullptr, nada,
                     [](VentanaPrincipal& v, const auto&) {
                         ASSERT_GT(v.lop->Count(), 0);
-                        EXPECT_EQ(v.lop->getIterator()->r, 4.0f) << "the sample points are replaced";
+                        EXPECT_EQ(v.lop->begin()->r, 4.0f) << "the sample points are replaced";
                     }},
         CasoControl{"clear by menu", {"&Puntos", "Limpiar pantalla"}, nullptr, nada,
                     [](VentanaPrincipal& v, const auto&) { EXPECT_EQ(v.lop->Count(), 0); }},
@@ -571,28 +520,28 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_FALSE(v.btSiguientePaso.isEnabled());
                     }},
         CasoControl{"next step", {}, &VentanaPrincipal::btSiguientePaso,
-                    [](VentanaPrincipal& v, auto&) { v.resultado_todas = lista({{0, 0}, {5, 5}}); },
+                    [](VentanaPrincipal& v, auto&) { v.resultado_todas = lista({{0, 0}, {5, 5}}, 3.0f, true); },
                     [](VentanaPrincipal& v, const auto&) { EXPECT_EQ(v.resultado_todas.getPasoAnimacion(), 1); }},
         CasoControl{"previous step", {}, &VentanaPrincipal::btAnteriorPaso,
                     [](VentanaPrincipal& v, auto&) {
-                        v.resultado_todas = lista({{0, 0}, {5, 5}, {9, 0}});
+                        v.resultado_todas = lista({{0, 0}, {5, 5}, {9, 0}}, 3.0f, true);
                         v.resultado_todas.Next();
                         v.resultado_todas.Next();
                     },
                     [](VentanaPrincipal& v, const auto&) { EXPECT_EQ(v.resultado_todas.getPasoAnimacion(), 1); }},
         CasoControl{"read triangles", {"&Triangulación", "Leer de fichero"}, nullptr, nada,
                     [](VentanaPrincipal&, const auto& d) {
-                        dialogoDeFichero(d, Tipo::Abrir, "Archivos de texto (*.txt)");
+                        dialogoDeFichero(d, Tipo::Abrir, kFiltroTriangulacion);
                     }},
         CasoControl{"Delaunay source", {"&Triangulación", "Generar triangulación de Delaunay"}, nullptr, nada,
                     [](VentanaPrincipal& v, const auto&) { EXPECT_TRUE(v.modo_delaunay); }},
         CasoControl{"save Delaunay", {"&Triangulación", "Guardar Delaunay en fichero"}, nullptr,
                     [](VentanaPrincipal& v, auto&) {
                         v.modo_delaunay = true;
-                        v.lop_triangulacion = lista({{0, 0}, {40, 0}, {0, 40}}, false);
+                        v.lop_triangulacion = lista({{0, 0}, {40, 0}, {0, 40}});
                     },
                     [](VentanaPrincipal&, const auto& d) {
-                        dialogoDeFichero(d, Tipo::Guardar, "Archivos de texto para triangulación (*.txt)");
+                        dialogoDeFichero(d, Tipo::Guardar, kFiltroDelaunay);
                     }}),
     [](const auto& info) { return ui::test::NombreDeCaso(info.param.nombre); });
 
@@ -629,7 +578,7 @@ TEST_F(VentanaPrincipalTest, AyudaLooksForTheManualInTheWorkingDirectory)
     EXPECT_EQ(ayuda->menu(), nullptr);
     ayuda->trigger();
     ASSERT_EQ(d->mostrados.size(), 1u);
-    EXPECT_EQ(d->mostrados[0].titulo, "Información");
+    EXPECT_EQ(d->mostrados[0].titulo, kTituloInformacion);
 }
 
 TEST_F(VentanaPrincipalTest, EscapeDoesNotCloseTheWindow)

@@ -32,14 +32,14 @@ void Inflador::PintaPaso(int paso, Graphics& g, Color color, Color colorCH) cons
     for (const _myPoint& p : puntos)
         contorno.push_back(p.punto);
     cerrado(g, colorCH, contorno);
-    if (paso < 0 || historial.empty())
+    if (paso < 0 || numPasos == 0)
         return;
-    if (paso >= static_cast<int>(historial.size()) - 1) {
+    if (paso >= numPasos - 1) {
         for (const auto& segmento : segmentosResultado)
             if (segmento->Count() >= 2)
                 linea(g, color, segmento->begin()[0].punto, segmento->begin()[1].punto);
         return;
     }
-    for (const Estado& e : historial[static_cast<std::size_t>(paso)].getEstados())
+    for (const Estado& e : getPaso(paso).getEstados())
         cerrado(g, color, e.poligono.vertices());
 }

@@ -1,13 +1,16 @@
 #include "ui/files/ComandosFicheros.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QImage>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
-#include "ui/platform/Dialogos.h"
+#include "ui/files/Ficheros.h"
 #include "ui/files/FormatosTexto.h"
+#include "ui/platform/CursorOcupado.h"
+#include "ui/platform/Dialogos.h"
 
 namespace ui {
 
@@ -16,6 +19,7 @@ namespace {
 const QString kFiltroDistribucion = QStringLiteral("Archivos de cierre convexo (*.ch)");
 const QString kFiltroTriangulacion = QStringLiteral("Archivos de texto (*.txt)");
 const QString kFiltroDelaunay = QStringLiteral("Archivos de texto para triangulación (*.txt)");
+const QString kFiltroImagen = QStringLiteral("Archivo de mapa de bits (*.bmp)");
 
 void ErrorDeFichero(QWidget* propietario)
 {
@@ -29,55 +33,32 @@ void ErrorDeEscritura(QWidget* propietario)
                        Icono::Error);
 }
 
-// The lines of a file opened for reading only; nothing when it cannot be
-// opened or read.
-std::optional<QStringList> LeerLineas(const QString& nombre)
-{
-    QFile fichero(nombre);
-    if (!fichero.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray contenido = fichero.readAll();
-    if (fichero.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return formatos::SepararLineas(contenido);
-}
-
-// Replaces the file's contents with the lines; an existing file is left as it
-// was when the new contents cannot be written in full.
-bool EscribirLineas(const QString& nombre, const QStringList& lineas)
-{
-    QSaveFile fichero(nombre);
-    fichero.setDirectWriteFallback(true);
-    if (!fichero.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray contenido = formatos::UnirLineas(lineas);
-    if (fichero.write(contenido) != contenido.size()) {
-        fichero.cancelWriting();
-        return false;
-    }
-    return fichero.commit();
-}
-
-// Asks for a file and reads its lines, reporting a file that cannot be read.
-// Nothing when the dialog is cancelled or the file is unreadable.
+// Asks for a file and reads its lines under the busy cursor, reporting a
+// file that cannot be read. Nothing when the dialog is cancelled or the file
+// cannot be read.
 std::optional<QStringList> Abrir(QWidget* propietario, const QString& filtro)
 {
     const std::optional<QString> nombre = dialogos().AbrirFichero(propietario, filtro);
     if (!nombre)
         return std::nullopt;
-    std::optional<QStringList> lineas = LeerLineas(*nombre);
+    std::optional<QStringList> lineas;
+    {
+        CursorOcupado ocupado;
+        if (const std::optional<QByteArray> contenido = LeerFichero(*nombre))
+            lineas = formatos::SepararLineas(*contenido);
+    }
     if (!lineas)
         ErrorDeFichero(propietario);
     return lineas;
 }
 
-// Asks for a file name and writes the lines there, reporting a failure.
-void Guardar(QWidget* propietario, const QString& filtro, const QStringList& lineas)
+// Asks for a file name and writes the contents there, reporting a failure.
+void Guardar(QWidget* propietario, const QString& filtro, const QByteArray& contenido)
 {
     const std::optional<QString> nombre = dialogos().GuardarFichero(propietario, filtro);
     if (!nombre)
         return;
-    if (!EscribirLineas(*nombre, lineas))
+    if (!EscribirFichero(*nombre, contenido))
         ErrorDeEscritura(propietario);
 }
 
@@ -91,7 +72,7 @@ void GuardarDistribucion(VentanaConPuntos& ventana, const QLocale& locale)
     QStringList lineas;
     for (const _myPoint& p : puntos)
         lineas << formatos::LineaDePunto(p, locale);
-    Guardar(ventana.propietario(), kFiltroDistribucion, lineas);
+    Guardar(ventana.propietario(), kFiltroDistribucion, formatos::UnirLineas(lineas));
 }
 
 void CargarDistribucion(VentanaConPuntos& ventana, const QLocale& locale)
@@ -101,16 +82,33 @@ void CargarDistribucion(VentanaConPuntos& ventana, const QLocale& locale)
     if (!lineas)
         return;
 
-    ventana.LimpiarPanel();
-    ListOfPoints& puntos = ventana.puntosDeFichero();
-    puntos.Clear();
+    CursorOcupado ocupado;
+    std::vector<formatos::PuntoLeido> leidos;
+    leidos.reserve(static_cast<std::size_t>(lineas->size()));
+    int malas = 0;
     for (const QString& linea : *lineas) {
-        const std::optional<formatos::PuntoLeido> p = formatos::LeerLineaDePunto(linea, locale);
-        if (!p) {
-            dialogos().Mensaje(propietario, QStringLiteral("Error en la conversión"), QString(), Icono::Ninguno);
-            continue;
-        }
-        puntos.Add(p->x, p->y, p->r);
+        if (const std::optional<formatos::PuntoLeido> p = formatos::LeerLineaDePunto(linea, locale))
+            leidos.push_back(*p);
+        else if (++malas > kMaxLineasConErrores)
+            break;  // the file is refused: no need to read on
+    }
+    const bool rechazado = malas > kMaxLineasConErrores;
+    if (!rechazado) {
+        ventana.LimpiarPanel();
+        ListOfPoints& puntos = ventana.puntosDeFichero();
+        puntos.Clear();
+        for (const formatos::PuntoLeido& p : leidos)
+            puntos.Add(p.x, p.y, p.r);
+    }
+    ocupado.Liberar();
+
+    for (int i = 0; i < std::min(malas, kMaxLineasConErrores); ++i)
+        dialogos().Mensaje(propietario, QStringLiteral("Error en la conversión"), QString(), Icono::Ninguno);
+    if (rechazado) {
+        dialogos().Mensaje(propietario,
+                           QStringLiteral("Demasiadas líneas con errores: el fichero no se ha cargado"),
+                           QStringLiteral("Error"), Icono::Error);
+        return;
     }
     ventana.RepintarPanel();
 }
@@ -122,11 +120,13 @@ void LeerTriangulacion(VentanaConTriangulacion& ventana, const QLocale& locale)
     if (!lineas)
         return;
 
+    CursorOcupado ocupado;
     std::vector<std::unique_ptr<ListOfPoints>>& triangulos = ventana.listaTriangulos();
     triangulos.clear();
     for (const QString& linea : *lineas) {
         const std::optional<formatos::VerticesLeidos> v = formatos::LeerLineaDeTriangulo(linea, locale);
         if (!v) {
+            ocupado.Liberar();
             ErrorDeFichero(propietario);
             return;
         }
@@ -135,17 +135,13 @@ void LeerTriangulacion(VentanaConTriangulacion& ventana, const QLocale& locale)
             triangulo->Add(static_cast<float>((*v)[i]), static_cast<float>((*v)[i + 1]), 3.0f);
         triangulos.push_back(std::move(triangulo));
     }
-
-    ventana.modoDelaunay() = false;
-    ventana.modoTriangulacion() = true;
-    ventana.flagFondo() = true;
-    ventana.MarcarModoTriangulacion();
-    ventana.InvalidarPanel();
+    ocupado.Liberar();
+    ventana.MostrarTriangulosDeFichero();
 }
 
 void GuardarDelaunay(VentanaConTriangulacion& ventana, const QLocale& locale)
 {
-    if (!ventana.modoDelaunay())
+    if (!ventana.EnModoDelaunay())
         return;
     ventana.TriangulacionDelaunay();
     const std::vector<std::unique_ptr<ListOfPoints>>& triangulos = ventana.listaTriangulos();
@@ -155,7 +151,18 @@ void GuardarDelaunay(VentanaConTriangulacion& ventana, const QLocale& locale)
     for (const std::unique_ptr<ListOfPoints>& triangulo : triangulos)
         if (triangulo)
             lineas << formatos::LineaDeTriangulo(*triangulo, locale);
-    Guardar(ventana.propietario(), kFiltroDelaunay, lineas);
+    Guardar(ventana.propietario(), kFiltroDelaunay, formatos::UnirLineas(lineas));
+}
+
+void GuardarImagen(QWidget* propietario, const QImage& imagen)
+{
+    const std::optional<QString> nombre = dialogos().GuardarFichero(propietario, kFiltroImagen);
+    if (!nombre)
+        return;
+    QByteArray contenido;
+    QBuffer bmp(&contenido);
+    if (!bmp.open(QIODevice::WriteOnly) || !imagen.save(&bmp, "BMP") || !EscribirFichero(*nombre, contenido))
+        ErrorDeEscritura(propietario);
 }
 
 }  // namespace ui

@@ -30,6 +30,12 @@ QString EscribirNumero(float valor, const QLocale& locale);
 // it, a leading sign, the locale's decimal and group separators and an
 // exponent are accepted. Anything else, an empty text, NaN, infinities and
 // values beyond the single-precision range are refused.
+// The numbers are parsed here rather than by QLocale::toFloat: Qt takes a
+// group separator only where the locale itself would write one (every three
+// digits, and in Spanish not in a four-digit number at all), while the format
+// allows one anywhere among the whole digits ("1.5" is fifteen in Spanish,
+// "1.000" a thousand), and Qt's whole numbers take group separators, which
+// the triangulation format refuses.
 std::optional<float> LeerDecimal(QStringView texto, const QLocale& locale);
 
 // A whole 32-bit signed number: blanks around it and a leading sign only.

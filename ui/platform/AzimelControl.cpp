@@ -1,5 +1,6 @@
 #include "ui/platform/AzimelControl.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -170,8 +171,7 @@ AzimelControl::AzimelControl(QWidget* parent)
     rejilla_.setRowStretch(4, 1);
 
     dial_.alElegir = [this](int grados) { AgregarAngulo(grados); };
-    connect(&botonAnadir_, &QPushButton::clicked, this,
-            [this] { AgregarAngulo(campoAngulo_.value()); });
+    connect(&botonAnadir_, &QPushButton::clicked, this, &AzimelControl::AnadirDelCampo);
     connect(&botonQuitar_, &QPushButton::clicked, this, &AzimelControl::QuitarSeleccionado);
     connect(&botonQuitarTodos_, &QPushButton::clicked, this, &AzimelControl::QuitarTodos);
     connect(&lista_, &QListWidget::itemSelectionChanged, this, &AzimelControl::AlCambiarSeleccion);
@@ -200,6 +200,11 @@ bool AzimelControl::AgregarAngulo(int grados)
     return true;
 }
 
+void AzimelControl::AnadirDelCampo()
+{
+    AgregarAngulo(campoAngulo_.value());
+}
+
 void AzimelControl::QuitarSeleccionado()
 {
     const int fila = lista_.currentRow();
@@ -214,6 +219,19 @@ void AzimelControl::QuitarTodos()
 {
     lista_angulos.clear();
     Actualizar(-1);
+}
+
+void AzimelControl::keyPressEvent(QKeyEvent* event)
+{
+    const bool intro = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* foco = focusWidget();
+    if (intro && foco && (foco == &campoAngulo_ || campoAngulo_.isAncestorOf(foco))) {
+        // The field has already taken in what was typed.
+        AnadirDelCampo();
+        event->accept();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void AzimelControl::Actualizar(int seleccionado)

@@ -73,7 +73,14 @@ public:
 
     QSize sizeHint() const override;
 
+protected:
+    // Return or Enter typed in the angle field adds that angle, as "Añadir"
+    // does, and goes no further.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    // "Añadir": the angle in the field.
+    void AnadirDelCampo();
     void Actualizar(int seleccionado);
     void AlCambiarSeleccion();
 

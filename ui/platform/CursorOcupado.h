@@ -1,5 +1,7 @@
 #pragma once
 // The busy cursor over every window of the program while a command computes.
+#include <functional>
+#include <utility>
 
 namespace ui {
 
@@ -16,8 +18,21 @@ public:
 
     void Liberar();
 
+    // Calls `vigilante` with true each time a busy cursor goes up and with
+    // false each time it comes down, until another one (or none) is set.
+    static void Vigilar(std::function<void(bool ocupado)> vigilante);
+
 private:
     bool activo_ = true;
 };
+
+// Runs `calculo` under the busy cursor and hands back what it returns; the
+// cursor is down again when this returns or throws.
+template <typename Calculo>
+auto ConCursorOcupado(Calculo&& calculo)
+{
+    CursorOcupado ocupado;
+    return std::forward<Calculo>(calculo)();
+}
 
 }  // namespace ui

@@ -4,11 +4,14 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QTranslator>
+#include <QWindow>
 
 namespace ui {
 
@@ -26,6 +29,34 @@ QMessageBox::Icon IconoQt(Icono icono)
     return QMessageBox::NoIcon;
 }
 
+// Qt's icons and type names, with the type of a regular file told from its
+// name only, so that listing a folder never opens a file in it.
+class ProveedorSinLectura : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (!info.isFile())
+            return QFileIconProvider::icon(info);
+        return QIcon::fromTheme(tipo(info).iconName(), QFileIconProvider::icon(QFileIconProvider::File));
+    }
+
+    QString type(const QFileInfo& info) const override
+    {
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        const QMimeType t = tipo(info);
+        return t.comment().isEmpty() ? t.name() : t.comment();
+    }
+
+private:
+    QMimeType tipo(const QFileInfo& info) const
+    {
+        return mime_.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+    }
+
+    QMimeDatabase mime_;
+};
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> CrearMensaje(QWidget* owner, const QString& texto,
@@ -33,6 +64,12 @@ std::unique_ptr<QMessageBox> CrearMensaje(QWidget* owner, const QString& texto,
 {
     auto caja = std::make_unique<QMessageBox>(IconoQt(icono), titulo, texto, QMessageBox::Ok, owner);
     caja->setTextFormat(Qt::PlainText);
+    if (titulo.isEmpty()) {
+        // Qt puts the program's name in an empty title bar; a blank is the
+        // nearest to no caption that the window system is given.
+        caja->winId();
+        caja->windowHandle()->setTitle(QStringLiteral(" "));
+    }
     return caja;
 }
 
@@ -58,29 +95,48 @@ bool QtDialogos::Pregunta(QWidget* owner, const QString& texto, const QString& t
     return CrearPregunta(owner, texto, titulo)->exec() == QMessageBox::Yes;
 }
 
-std::optional<QString> QtDialogos::AbrirFichero(QWidget* owner, const QString& filtro)
+DialogoFichero CrearDialogoFichero(QWidget* owner, const QString& filtro, QFileDialog::AcceptMode modo)
 {
-    const QString nombre = QFileDialog::getOpenFileName(owner, QString(), QString(), filtro);
+    DialogoFichero d{std::make_unique<ProveedorSinLectura>(), std::make_unique<QFileDialog>(owner)};
+    d.dialogo->setIconProvider(d.proveedor.get());
+    d.dialogo->setAcceptMode(modo);
+    d.dialogo->setFileMode(modo == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    d.dialogo->setNameFilter(filtro);
+    if (modo == QFileDialog::AcceptSave) {
+        // Qt's own dialog then adds the extension before it asks about
+        // overwriting; a native dialog may not, hence the check afterwards.
+        d.dialogo->setDefaultSuffix(ExtensionDelFiltro(filtro));
+    }
+    return d;
+}
+
+namespace {
+
+// Shows the dialog and hands back the chosen file; nothing when cancelled.
+std::optional<QString> Elegir(QWidget* owner, const QString& filtro, QFileDialog::AcceptMode modo)
+{
+    const DialogoFichero d = CrearDialogoFichero(owner, filtro, modo);
+    if (d.dialogo->exec() != QDialog::Accepted || d.dialogo->selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString nombre = d.dialogo->selectedFiles().constFirst();
     if (nombre.isEmpty())
         return std::nullopt;
     return nombre;
 }
 
+}  // namespace
+
+std::optional<QString> QtDialogos::AbrirFichero(QWidget* owner, const QString& filtro)
+{
+    return Elegir(owner, filtro, QFileDialog::AcceptOpen);
+}
+
 std::optional<QString> QtDialogos::GuardarFichero(QWidget* owner, const QString& filtro)
 {
-    QFileDialog dialogo(owner);
-    dialogo.setAcceptMode(QFileDialog::AcceptSave);
-    dialogo.setFileMode(QFileDialog::AnyFile);
-    dialogo.setNameFilter(filtro);
-    // Qt's own dialog then adds the extension before it asks about
-    // overwriting; a native dialog may not, hence the check afterwards.
-    dialogo.setDefaultSuffix(ExtensionDelFiltro(filtro));
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+    const std::optional<QString> nombre = Elegir(owner, filtro, QFileDialog::AcceptSave);
+    if (!nombre)
         return std::nullopt;
-    const QString nombre = dialogo.selectedFiles().constFirst();
-    if (nombre.isEmpty())
-        return std::nullopt;
-    return ConExtensionDelFiltro(nombre, filtro);
+    return ConExtensionDelFiltro(*nombre, filtro);
 }
 
 std::optional<QColor> QtDialogos::ElegirColor(QWidget* owner, const QColor& inicial)

@@ -1,5 +1,7 @@
 #pragma once
 // The program's modal dialogs, on Qt's standard dialogs.
+#include <QAbstractFileIconProvider>
+#include <QFileDialog>
 #include <QString>
 
 #include <memory>
@@ -25,6 +27,18 @@ std::unique_ptr<QMessageBox> CrearMensaje(QWidget* owner, const QString& texto,
                                           const QString& titulo, Icono icono);
 std::unique_ptr<QMessageBox> CrearPregunta(QWidget* owner, const QString& texto,
                                            const QString& titulo);
+
+// A file dialog as AbrirFichero (AcceptOpen) and GuardarFichero (AcceptSave)
+// show it, built but not yet shown. Its list tells each file's type from the
+// file's name alone: Qt's own icon provider opens the files of the folder
+// shown to tell their types from their contents, on the window's thread, and
+// a file whose reading waits for data (/proc/kmsg, to a user who may read it)
+// then holds the window for good as soon as a path into /proc is typed.
+struct DialogoFichero {
+    std::unique_ptr<QAbstractFileIconProvider> proveedor;  // declared first: outlives the dialog
+    std::unique_ptr<QFileDialog> dialogo;
+};
+DialogoFichero CrearDialogoFichero(QWidget* owner, const QString& filtro, QFileDialog::AcceptMode modo);
 
 // The extension of the first pattern of a file filter ("bmp" for
 // "Archivo de mapa de bits (*.bmp)"); empty when the filter names none.

@@ -1,13 +1,15 @@
 #include "ui/windows/FormularioEntrada.h"
 
-#include <QAction>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
 
-#include "ui/windows/FormularioInflado.h"
 #include "ui/platform/IconoVentana.h"
 #include "ui/platform/Manual.h"
+#include "ui/platform/Menus.h"
+#include "ui/platform/Teclado.h"
+#include "ui/windows/FormularioInflado.h"
 #include "ui/windows/VentanaPrincipal.h"
 
 namespace TrelkPrototipo {
@@ -30,16 +32,15 @@ FormularioEntrada::FormularioEntrada()
     menuStrip1.setNativeMenuBar(false);
     menuStrip1.setGeometry(0, 0, 493, 24);
     QMenu* archivo = menuStrip1.addMenu(QStringLiteral("Archivo"));
-    connect(archivo->addAction(QStringLiteral("Salir")), &QAction::triggered, this, [this] { btSalir_Click(); });
-    connect(menuStrip1.addAction(QStringLiteral("Ayuda")), &QAction::triggered, this,
-            [this] { ayudaToolStripMenuItem_Click(); });
+    ui::AgregarItem(*archivo, QStringLiteral("Salir"), this, &FormularioEntrada::btSalir_Click);
+    ui::AgregarItem(menuStrip1, QStringLiteral("Ayuda"), this, &FormularioEntrada::ayudaToolStripMenuItem_Click);
 
     btEscalera.setGeometry(173, 50, 142, 38);
     btInflado.setGeometry(173, 118, 142, 38);
     btSalir.setGeometry(211, 190, 75, 23);
-    connect(&btEscalera, &QPushButton::clicked, this, [this] { btEscalera_Click(); });
-    connect(&btInflado, &QPushButton::clicked, this, [this] { btInflado_Click(); });
-    connect(&btSalir, &QPushButton::clicked, this, [this] { btSalir_Click(); });
+    connect(&btEscalera, &QPushButton::clicked, this, &FormularioEntrada::btEscalera_Click);
+    connect(&btInflado, &QPushButton::clicked, this, &FormularioEntrada::btInflado_Click);
+    connect(&btSalir, &QPushButton::clicked, this, &FormularioEntrada::btSalir_Click);
 
     // Keyboard order by tab index: "Método de inflado" first, so it has the focus.
     QWidget::setTabOrder(&btInflado, &btSalir);
@@ -48,6 +49,12 @@ FormularioEntrada::FormularioEntrada()
 
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
         move(pantalla->availableGeometry().center() - rect().center());
+}
+
+void FormularioEntrada::keyPressEvent(QKeyEvent* e)
+{
+    if (!ui::PulsarBotonConIntro(*this, *e))
+        QWidget::keyPressEvent(e);
 }
 
 void FormularioEntrada::btEscalera_Click()

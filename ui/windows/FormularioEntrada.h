@@ -26,6 +26,10 @@ public:
     QPushButton btEscalera{QStringLiteral("Método de las escaleras"), this};
     QPushButton btInflado{QStringLiteral("Método de inflado"), this};
     QPushButton btSalir{QStringLiteral("Salir"), this};
+
+protected:
+    // Return and Enter act on the focused button, as Space does.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 }  // namespace TrelkPrototipo

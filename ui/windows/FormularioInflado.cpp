@@ -6,19 +6,21 @@
 #include <QPainterPath>
 
 #include <algorithm>
-#include <exception>
 
-#include "staircase/Delaunay.h"
+#include "ui/platform/CursorOcupado.h"
 #include "ui/platform/Dialogos.h"
-#include "ui/platform/IconoVentana.h"
 #include "ui/platform/Manual.h"
+#include "ui/platform/Menus.h"
 #include "ui/platform/QPainterGraphics.h"
+#include "ui/runs/Inflado.h"
+#include "ui/windows/Mensajes.h"
 
 namespace TrelkPrototipo {
 
 namespace {
 
-const QString kInformacion = QStringLiteral("Información");
+constexpr int kAncho = 941;
+constexpr int kAlto = 525;
 
 // The pictures of the animation buttons, 53 × 44 on a transparent background.
 enum class Figura { Anterior, Pausa, Reproducir, Siguiente };
@@ -60,54 +62,54 @@ QIcon dibujarBoton(Figura figura)
 
 }  // namespace
 
-FormularioInflado::FormularioInflado(QWidget* owner) : ui::VentanaModal(owner)
+FormularioInflado::FormularioInflado(QWidget* owner)
+    : ui::VentanaModal(owner, QStringLiteral("Método de inflado"), QSize(kAncho, kAlto))
 {
-    setWindowTitle(QStringLiteral("Método de inflado"));
-    setWindowIcon(ui::IconoVentana());
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    resize(941, 525);
     construirMenus();
     colocarControles();
     tmAnimacion.setInterval(tiempo_animacion);
-    connect(&tmAnimacion, &QTimer::timeout, this, [this] { tmAnimacion_Tick(); });
+    connect(&tmAnimacion, &QTimer::timeout, this, &FormularioInflado::tmAnimacion_Tick);
 }
 
 FormularioInflado::~FormularioInflado() = default;
 
 void FormularioInflado::construirMenus()
 {
-    menuStrip1.setGeometry(0, 0, 941, 24);
+    using ui::AgregarItem;
+    using F = FormularioInflado;
+    // Inside the window, like the other two, never a desktop's global menu.
+    menuStrip1.setNativeMenuBar(false);
     QMenu* archivo = menuStrip1.addMenu(QStringLiteral("Archivo"));
     QMenu* preferencias = archivo->addMenu(QStringLiteral("Preferencias"));
-    connect(preferencias->addAction(QStringLiteral("Color del área de dibujo")), &QAction::triggered, this,
-            [this] { colorDelÁreaDeDibujoToolStripMenuItem_Click(); });
-    connect(archivo->addAction(QStringLiteral("Salir")), &QAction::triggered, this,
-            [this] { salirToolStripMenuItem_Click(); });
+    AgregarItem(*preferencias, QStringLiteral("Color del área de dibujo"), this,
+                &F::colorDelÁreaDeDibujoToolStripMenuItem_Click);
+    AgregarItem(*archivo, QStringLiteral("Salir"), this, &F::salirToolStripMenuItem_Click);
     QMenu* puntosMenu = menuStrip1.addMenu(QStringLiteral("Puntos"));
-    connect(puntosMenu->addAction(QStringLiteral("Guardar distribución")), &QAction::triggered, this,
-            [this] { guardarDistribuciónToolStripMenuItem_Click(); });
-    connect(puntosMenu->addAction(QStringLiteral("Cargar distribución")), &QAction::triggered, this,
-            [this] { cargarDistribuciónToolStripMenuItem_Click(); });
-    connect(menuStrip1.addAction(QStringLiteral("Ayuda")), &QAction::triggered, this,
-            [this] { ayudaToolStripMenuItem_Click(); });
+    AgregarItem(*puntosMenu, QStringLiteral("Guardar distribución"), this,
+                &F::guardarDistribuciónToolStripMenuItem_Click);
+    AgregarItem(*puntosMenu, QStringLiteral("Cargar distribución"), this,
+                &F::cargarDistribuciónToolStripMenuItem_Click);
+    AgregarItem(menuStrip1, QStringLiteral("Ayuda"), this, &F::ayudaToolStripMenuItem_Click);
 }
 
 void FormularioInflado::colocarControles()
 {
+    using F = FormularioInflado;
+    constexpr Qt::Edges arribaDerecha = Qt::TopEdge | Qt::RightEdge;
     ControlDirecciones.setParent(this);
-    ControlDirecciones.setGeometry(12, 94, 306, 419);
     panelDibujo.setParent(this);
-    panelDibujo.setGeometry(333, 94, 596, 419);
+    Colocar(menuStrip1, {0, 0, kAncho, 24}, Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge);
+    Colocar(ControlDirecciones, {12, 94, 306, 419}, Qt::TopEdge | Qt::BottomEdge | Qt::LeftEdge);
+    Colocar(panelDibujo, {333, 94, 596, 419}, Qt::TopEdge | Qt::BottomEdge | Qt::LeftEdge | Qt::RightEdge);
     panelDibujo.SetColorFondo(ui::AQColor(Color::LemonChiffon()));
     panelDibujo.alPintar = [this](Graphics& g) { panelDibujo_Paint(g); };
     panelDibujo.alPulsar = [this](QPoint p) { panelDibujo_MouseDown(p.x(), p.y()); };
-    btIniciar.setGeometry(827, 44, 101, 44);
-    btLimpiar.setGeometry(333, 65, 150, 23);
-    btPlay.setGeometry(644, 44, 53, 44);
-    btPause.setGeometry(592, 44, 53, 44);
-    btNext.setGeometry(696, 44, 53, 44);
-    btPrevious.setGeometry(540, 44, 53, 44);
+    Colocar(btIniciar, {827, 44, 101, 44}, arribaDerecha);
+    Colocar(btLimpiar, {333, 65, 150, 23});
+    Colocar(btPlay, {644, 44, 53, 44}, arribaDerecha);
+    Colocar(btPause, {592, 44, 53, 44}, arribaDerecha);
+    Colocar(btNext, {696, 44, 53, 44}, arribaDerecha);
+    Colocar(btPrevious, {540, 44, 53, 44}, arribaDerecha);
     btPlay.setIcon(dibujarBoton(Figura::Reproducir));
     btPause.setIcon(dibujarBoton(Figura::Pausa));
     btNext.setIcon(dibujarBoton(Figura::Siguiente));
@@ -119,32 +121,20 @@ void FormularioInflado::colocarControles()
     for (QPushButton* b : {&btIniciar, &btLimpiar, &btPlay, &btPause, &btNext, &btPrevious})
         b->setAutoDefault(false);
 
-    connect(&btIniciar, &QPushButton::clicked, this, [this] { btIniciar_Click(); });
-    connect(&btLimpiar, &QPushButton::clicked, this, [this] { btLimpiar_Click(); });
-    connect(&btPlay, &QPushButton::clicked, this, [this] { btPlay_Click(); });
-    connect(&btPause, &QPushButton::clicked, this, [this] { btPause_Click(); });
-    connect(&btNext, &QPushButton::clicked, this, [this] { btNext_Click(); });
-    connect(&btPrevious, &QPushButton::clicked, this, [this] { btPrevious_Click(); });
+    connect(&btIniciar, &QPushButton::clicked, this, &F::btIniciar_Click);
+    connect(&btLimpiar, &QPushButton::clicked, this, &F::btLimpiar_Click);
+    connect(&btPlay, &QPushButton::clicked, this, &F::btPlay_Click);
+    connect(&btPause, &QPushButton::clicked, this, &F::btPause_Click);
+    connect(&btNext, &QPushButton::clicked, this, &F::btNext_Click);
+    connect(&btPrevious, &QPushButton::clicked, this, &F::btPrevious_Click);
 
+    // Keyboard order by tab index; the window opens in the picker, on the
+    // first of its controls that takes the focus.
     QWidget* orden[] = {&ControlDirecciones, &panelDibujo, &btIniciar, &btLimpiar,
                         &btPlay, &btPause, &btNext, &btPrevious};
     for (std::size_t i = 1; i < std::size(orden); ++i)
         QWidget::setTabOrder(orden[i - 1], orden[i]);
-}
-
-void FormularioInflado::resizeEvent(QResizeEvent* e)
-{
-    ui::VentanaModal::resizeEvent(e);
-    const int dw = width() - 941;
-    const int dh = height() - 525;
-    menuStrip1.setGeometry(0, 0, width(), 24);
-    ControlDirecciones.setGeometry(12, 94, 306, std::max(0, 419 + dh));
-    panelDibujo.setGeometry(333, 94, std::max(0, 596 + dw), std::max(0, 419 + dh));
-    btIniciar.move(827 + dw, 44);
-    btPlay.move(644 + dw, 44);
-    btPause.move(592 + dw, 44);
-    btNext.move(696 + dw, 44);
-    btPrevious.move(540 + dw, 44);
+    FocoInicial(ControlDirecciones);
 }
 
 void FormularioInflado::botones(bool previous, bool pause, bool play, bool next)
@@ -166,57 +156,17 @@ void FormularioInflado::panelDibujo_MouseDown(int x, int y)
 
 void FormularioInflado::btIniciar_Click()
 {
-    if (puntos.Count() < 3) {
-        ui::dialogos().Mensaje(this, QStringLiteral("Debe haber al menos 3 puntos en el panel"),
-                               QStringLiteral("Error"), ui::Icono::Error);
-        return;
+    const ui::InformeInflado informe = ui::ConCursorOcupado([this] {
+        return ui::CalcularInflado(puntos, ControlDirecciones.lista_angulos,
+                                   {direcciones, triangulos, lista_infladores, paso_maximo});
+    });
+    if (informe.completo) {
+        paso_actual = -1;
+        botones(true, true, true, true);
     }
-    const auto& angulos = ControlDirecciones.lista_angulos;
-    const QString unaDireccion = QStringLiteral(
-        "Para una única dirección la solución es el mismo conjunto de puntos con direcciones ortogonales");
-    if (angulos.empty()) {
-        ui::dialogos().Mensaje(this, QStringLiteral("No hay ninguna dirección seleccionada"), kInformacion,
-                               ui::Icono::Informacion);
-        return;
-    }
-    // Angles of which the set keeps fewer than two (one angle, an angle and
-    // its opposite, angles out of range) would turn the sides of every
-    // quadrilateral parallel: refused like a single angle.
-    ListOfDirections nuevas;
-    for (int a : angulos)
-        nuevas.Add(static_cast<float>(a));
-    if (nuevas.Count() < 4) {
-        ui::dialogos().Mensaje(this, unaDireccion, kInformacion, ui::Icono::Informacion);
-        return;
-    }
-
-    nuevas.Sort();
-    direcciones = nuevas;
-    triangulos.clear();
-    lista_infladores.clear();
-    // No triangle (all points on one line) leaves the last step at -1.
-    paso_maximo = -1;
-    try {
-        AuxiliarFunctions::Delaunay(puntos, &triangulos);
-        for (const auto& t : triangulos) {
-            auto inflador = std::make_unique<Inflador>(direcciones, *t);
-            while (!inflador->terminado)
-                inflador->Inflar();
-            paso_maximo = std::max(paso_maximo, inflador->numPasos - 1);
-            lista_infladores.push_back(std::move(inflador));
-        }
-    } catch (const std::exception&) {
-        triangulos.clear();
-        lista_infladores.clear();
-        paso_maximo = -1;
-        ui::dialogos().Mensaje(this, QStringLiteral("Error al realizar el inflado"), QStringLiteral("Error"),
-                               ui::Icono::Error);
+    ui::MostrarMensajes(this, informe.mensajes);
+    if (informe.aceptado)
         panelDibujo.repaint();
-        return;
-    }
-    paso_actual = -1;
-    botones(true, true, true, true);
-    panelDibujo.repaint();
 }
 
 void FormularioInflado::btLimpiar_Click()

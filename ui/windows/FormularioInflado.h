@@ -74,9 +74,6 @@ public:
     QPushButton btPrevious{this};
     QTimer tmAnimacion{this};
 
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-
 private:
     void colocarControles();
     void construirMenus();

@@ -18,6 +18,7 @@
 #include "geometry/ListOfPoints.h"
 #include "ui/platform/PanelDibujo.h"
 #include "ui/platform/VentanaModal.h"
+#include "ui/runs/Cierres.h"
 
 class QAction;
 class QMenu;
@@ -67,7 +68,6 @@ public:
     // Operations.
     void LimpiarPanel() override;
     void GenerarCierre();
-    void GenerarCierre(ListOfPoints* lop_t);
     void TriangulacionDelaunay() override;
     void CambioDeContexto();
 
@@ -79,6 +79,8 @@ public:
     std::vector<ListOfPoints> resultado_t_ortogonal;
     std::vector<ListOfPoints> resultado_t_seleccion;
     std::vector<ListOfPoints> resultado_t_todas;
+    // The hull driver's result between its return and its copy: the runs of
+    // ui/runs hold it themselves, so the window's stays null.
     std::unique_ptr<ListOfPoints> auxiliar;
     Color color_ortogonal = Color::Green();
     Color color_seleccion = Color::Blue();
@@ -127,14 +129,8 @@ public:
     ListOfPoints& puntosDeFichero() override { return *lop; }
     void RepintarPanel() override { panelDibujo.repaint(); }
     std::vector<std::unique_ptr<ListOfPoints>>& listaTriangulos() override { return triangulos; }
-    bool& modoTriangulacion() override { return modo_triangulacion; }
-    bool& modoDelaunay() override { return modo_delaunay; }
-    bool& flagFondo() override { return flag; }
-    void MarcarModoTriangulacion() override { cbModoTriangulacion.setChecked(true); }
-    void InvalidarPanel() override { panelDibujo.update(); }
-
-protected:
-    void resizeEvent(QResizeEvent* e) override;
+    bool EnModoDelaunay() const override { return modo_delaunay; }
+    void MostrarTriangulosDeFichero() override;
 
 private:
     void construirMenus();
@@ -144,6 +140,7 @@ private:
     void TomarCaptura();
     void ElegirColor(Color* destino);
     void VaciarResultadoSiDesmarcado(const QCheckBox& caja, ListOfPoints& resultado);
+    ui::TiposDeCierre TiposMarcados() const;
 };
 
 }  // namespace TrelkPrototipo

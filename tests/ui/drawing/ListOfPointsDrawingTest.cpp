@@ -8,14 +8,16 @@
 
 #include "ui/drawing/Graphics.h"
 #include "geometry/ListOfPoints.h"
-#include "tests/ui/support/RecordingGraphics.h"
+#include "tests/support/Listas.h"
+#include "tests/support/RecordingGraphics.h"
 
+using prueba::Coords;
+using prueba::lista;
 using ui::test::LlamadaGrafica;
 using ui::test::RecordingGraphics;
 
 namespace {
 
-using Coords = std::vector<std::pair<float, float>>;
 using Segmento = std::array<int, 4>;
 
 const Color kColor = Color::FromRgb(12, 34, 56);
@@ -24,11 +26,10 @@ const float kInf = std::numeric_limits<float>::infinity();
 constexpr int kMax = std::numeric_limits<int>::max();
 constexpr int kMin = std::numeric_limits<int>::min();
 
+// The list with its step cursor moved on `pasos` times.
 ListOfPoints hacer(const Coords& c, int pasos = 0)
 {
-    ListOfPoints l;
-    for (auto [x, y] : c)
-        l.Add(x, y, 3.0f);
+    ListOfPoints l = lista(c);
     for (int i = 0; i < pasos; ++i)
         l.Next();
     return l;
@@ -161,10 +162,7 @@ TEST(ListOfPointsDrawing, DrawPointsFillsOneBlackDotPerPointUnchanged)
 
 TEST(ListOfPointsDrawing, RepeatedPointsAreDrawnAsTheyStand)
 {
-    ListOfPoints l;
-    l.setRepetidos(true);
-    for (auto [x, y] : Coords{{0, 0}, {0, 0}, {5, 0}})
-        l.Add(x, y, 3.0f);
+    const ListOfPoints l = lista({{0, 0}, {0, 0}, {5, 0}}, 3.0f, true);
     RecordingGraphics g;
     l.DrawClosedSegment(g, kColor);
     EXPECT_EQ(g.llamadas, lineas({{0, 0, 0, 0}, {0, 0, 5, 0}, {5, 0, 0, 0}}));

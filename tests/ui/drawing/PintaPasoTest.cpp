@@ -9,7 +9,8 @@
 #include "inflation/Inflador.h"
 #include "geometry/ListOfDirections.h"
 #include "geometry/ListOfPoints.h"
-#include "tests/ui/support/RecordingGraphics.h"
+#include "tests/support/Listas.h"
+#include "tests/support/RecordingGraphics.h"
 
 using ui::test::LlamadaGrafica;
 using ui::test::RecordingGraphics;
@@ -24,16 +25,9 @@ struct Linea {
 };
 
 // An inflator run to its end, as the window builds it.
-Inflador inflar(const std::vector<int>& angulos, const std::vector<std::pair<float, float>>& triangulo)
+Inflador inflar(const std::vector<float>& angulos, const prueba::Coords& triangulo)
 {
-    ListOfDirections d;
-    for (int a : angulos)
-        d.Add(static_cast<float>(a));
-    d.Sort();
-    ListOfPoints t;
-    for (auto [x, y] : triangulo)
-        t.Add(x, y, 3.0f);
-    Inflador inflador(d, t);
+    Inflador inflador(prueba::direccionesOrdenadas(angulos), prueba::lista(triangulo));
     while (!inflador.terminado)
         inflador.Inflar();
     return inflador;
@@ -63,10 +57,10 @@ void comprobarLineas(const std::vector<LlamadaGrafica>& llamadas, const std::vec
     }
 }
 
-const std::vector<std::pair<float, float>> kRectangulo = {{0, 0}, {100, 0}, {0, 100}};
+const prueba::Coords kRectangulo = {{0, 0}, {100, 0}, {0, 100}};
 const std::vector<Linea> kContornoRectangulo = {{0, 0, 100, 0}, {100, 0, 0, 100}, {0, 100, 0, 0}};
 
-const std::vector<std::pair<float, float>> kFraccionario = {{10.5f, 0}, {30, 0}, {10.5f, 20.25f}};
+const prueba::Coords kFraccionario = {{10.5f, 0}, {30, 0}, {10.5f, 20.25f}};
 const std::vector<Linea> kContornoFraccionario = {
     {10.5f, 0, 30, 0}, {30, 0, 10.5f, 20.25f}, {10.5f, 20.25f, 10.5f, 0}};
 
@@ -80,8 +74,8 @@ std::vector<Linea> pasoRectangulo(float p1, float p2)
 
 struct CasoPaso {
     std::string nombre;
-    std::vector<int> angulos;
-    std::vector<std::pair<float, float>> triangulo;
+    std::vector<float> angulos;
+    prueba::Coords triangulo;
     int numPasos;
     int paso;
     std::vector<Linea> contorno;

@@ -13,7 +13,7 @@
 #include <set>
 #include <string>
 
-#include "tests/inflation/Auxiliares.h"
+#include "tests/support/Listas.h"
 #include "staircase/Delaunay.h"
 
 using namespace prueba;
@@ -29,19 +29,11 @@ Triangulos Triangular(const ListOfPoints& l)
     return t;
 }
 
-std::vector<Pares> Caras(const Triangulos& t)
-{
-    std::vector<Pares> v;
-    for (const auto& tri : t)
-        v.push_back(Coordenadas(*tri));
-    return v;
-}
-
 }  // namespace
 
 struct CasoPequeno {
     std::string nombre;
-    Pares puntos;
+    Coords puntos;
     bool repetidos;
     std::size_t triangulos;
 };
@@ -56,7 +48,7 @@ class DelaunayPequeno : public ::testing::TestWithParam<CasoPequeno> {};
 TEST_P(DelaunayPequeno, NumberOfTrianglesAndCounterClockwiseCorners)
 {
     const CasoPequeno& c = GetParam();
-    const Triangulos t = Triangular(Lista(c.puntos, 3.0f, c.repetidos));
+    const Triangulos t = Triangular(lista(c.puntos, 3.0f, c.repetidos));
     ASSERT_EQ(t.size(), c.triangulos);
     for (const auto& tri : t) {
         ASSERT_EQ(tri->Count(), 3);
@@ -82,29 +74,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Delaunay, TriangleHoldsTheInputPointsWithDotSizeThree)
 {
-    const Triangulos t = Triangular(Lista({{0, 0}, {10, 0}, {0, 10}}, 4.0f));
+    const Triangulos t = Triangular(lista({{0, 0}, {10, 0}, {0, 10}}, 4.0f));
     ASSERT_EQ(t.size(), 1u);
-    Pares c = Coordenadas(*t[0]);
+    Coords c = coords(*t[0]);
     // The starting corner is the library's; the cycle is counter-clockwise.
     std::rotate(c.begin(), std::find(c.begin(), c.end(), Par{0, 0}), c.end());
-    EXPECT_EQ(c, (Pares{{0, 0}, {10, 0}, {0, 10}}));
-    for (const _myPoint& p : t[0]->getList())
+    EXPECT_EQ(c, (Coords{{0, 0}, {10, 0}, {0, 10}}));
+    for (const _myPoint& p : *t[0])
         EXPECT_EQ(p.r, 3.0f);
 }
 
 TEST(Delaunay, InnerPointIsACornerOfEveryTriangle)
 {
-    for (const Pares& c : Caras(Triangular(Lista({{0, 0}, {10, 0}, {0, 10}, {3, 3}}))))
+    for (const Coords& c : coords(Triangular(lista({{0, 0}, {10, 0}, {0, 10}, {3, 3}}))))
         EXPECT_NE(std::find(c.begin(), c.end(), Par{3, 3}), c.end());
 }
 
 TEST(Delaunay, AppendsAfterWhatTheListHeld)
 {
     Triangulos t;
-    t.push_back(std::make_unique<ListOfPoints>(Lista({{7, 7}})));
-    AuxiliarFunctions::Delaunay(Lista({{0, 0}, {10, 0}, {11, 9}, {0, 10}}), &t);
+    t.push_back(std::make_unique<ListOfPoints>(lista({{7, 7}})));
+    AuxiliarFunctions::Delaunay(lista({{0, 0}, {10, 0}, {11, 9}, {0, 10}}), &t);
     ASSERT_EQ(t.size(), 3u);
-    EXPECT_EQ(Coordenadas(*t[0]), (Pares{{7, 7}}));
+    EXPECT_EQ(coords(*t[0]), (Coords{{7, 7}}));
 }
 
 // On small whole coordinates the single-precision tests are exact, so the
@@ -114,26 +106,26 @@ TEST(Delaunay, MatchesTheFloatTriangulationOnSmallWholeCoordinates)
 {
     std::mt19937 azar(7);
     std::uniform_int_distribution<int> coord(0, 19);
-    Pares dispersos;
+    Coords dispersos;
     for (int i = 0; i < 60; ++i)
         dispersos.emplace_back(coord(azar), coord(azar));
-    Pares rejilla;
+    Coords rejilla;
     for (int x = 0; x < 20; ++x)
         for (int y = 0; y < 20; ++y)
             rejilla.emplace_back(static_cast<float>((x * 7) % 20), static_cast<float>((y * 3 + x) % 20));
 
-    for (const Pares& puntos : {dispersos, rejilla}) {
+    for (const Coords& puntos : {dispersos, rejilla}) {
         CGAL::Delaunay_triangulation_2<CGAL::Cartesian<float>> flotante;
         for (auto [x, y] : puntos)
             flotante.insert(CGAL::Cartesian<float>::Point_2(x, y));
-        std::vector<Pares> esperado;
+        std::vector<Coords> esperado;
         for (auto f = flotante.finite_faces_begin(); f != flotante.finite_faces_end(); ++f) {
-            Pares cara;
+            Coords cara;
             for (int k = 0; k < 3; ++k)
                 cara.emplace_back(f->vertex(k)->point().x(), f->vertex(k)->point().y());
             esperado.push_back(cara);
         }
-        EXPECT_EQ(Caras(Triangular(Lista(puntos))), esperado);
+        EXPECT_EQ(coords(Triangular(lista(puntos))), esperado);
     }
 }
 
@@ -160,10 +152,10 @@ Q DobleArea(const Par& a, const Par& b, const Par& c)
 // Every triangle counter-clockwise, no edge used twice in one direction, the
 // triangles filling the hull exactly, each distinct point used, 2n − h − 2
 // triangles, and no corner of a neighbour strictly inside a circumcircle.
-void ExpectDelaunayValida(const Pares& entrada)
+void ExpectDelaunayValida(const Coords& entrada)
 {
     const std::set<Par> distintos(entrada.begin(), entrada.end());
-    const Triangulos t = Triangular(Lista(entrada));
+    const Triangulos t = Triangular(lista(entrada));
 
     std::vector<PuntoD> pd;
     for (const Par& p : distintos)
@@ -186,7 +178,7 @@ void ExpectDelaunayValida(const Pares& entrada)
     std::set<Par> usados;
     Q area = 0;
     for (const auto& tri : t) {
-        const Pares c = Coordenadas(*tri);
+        const Coords c = coords(*tri);
         ASSERT_EQ(c.size(), 3u);
         ASSERT_GT(DobleArea(c[0], c[1], c[2]), 0);
         area += DobleArea(c[0], c[1], c[2]);
@@ -207,9 +199,9 @@ void ExpectDelaunayValida(const Pares& entrada)
     }
 }
 
-Pares Rejilla(int lado, float paso)
+Coords Rejilla(int lado, float paso)
 {
-    Pares p;
+    Coords p;
     for (int i = 0; i < lado; ++i)
         for (int j = 0; j < lado; ++j)
             p.emplace_back(static_cast<float>(i) * paso, static_cast<float>(j) * paso);
@@ -226,7 +218,7 @@ TEST(DelaunayRobusta, WholeNumberGrids)
 
 TEST(DelaunayRobusta, PointsOnACircle)
 {
-    Pares p;
+    Coords p;
     for (int i = 0; i < 90; ++i) {
         const double t = i * 2.0 * 3.141592653589793 / 90.0;
         p.emplace_back(static_cast<float>(300.0 + 123.4 * std::cos(t)), static_cast<float>(250.0 + 123.4 * std::sin(t)));
@@ -237,7 +229,7 @@ TEST(DelaunayRobusta, PointsOnACircle)
 
 TEST(DelaunayRobusta, NearlyCollinearFractionalPoints)
 {
-    Pares p;
+    Coords p;
     for (int i = 0; i < 200; ++i) {
         const float x = 0.1f * static_cast<float>(i) + 10.3f;
         p.emplace_back(x, x / 3.0f + 0.7f);
@@ -247,7 +239,7 @@ TEST(DelaunayRobusta, NearlyCollinearFractionalPoints)
 
 TEST(DelaunayRobusta, PointsAFewUlpsApart)
 {
-    Pares p;
+    Coords p;
     float x = 123.456f;
     for (int i = 0; i < 8; ++i, x = std::nextafter(x, 1000.0f)) {
         float y = 78.9f;
@@ -261,7 +253,7 @@ TEST(DelaunayRobusta, TenThousandRandomPoints)
 {
     std::mt19937 azar(2024);
     std::uniform_real_distribution<float> coord(0.0f, 800.0f);
-    Pares p;
+    Coords p;
     for (int i = 0; i < 10000; ++i)
         p.emplace_back(coord(azar), coord(azar));
     ExpectDelaunayValida(p);

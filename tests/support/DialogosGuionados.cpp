@@ -1,4 +1,4 @@
-#include "tests/ui/support/DialogosGuionados.h"
+#include "tests/support/DialogosGuionados.h"
 
 #include <QGuiApplication>
 
