@@ -7,34 +7,70 @@
 
 #include "geometry/Primitivas.h"
 
-void ListOfPoints::Add(float x, float y, float r)
+RecuentoPuntos& ListOfPoints::Recuento() const
 {
-    if (!repetidos && Contains(x, y))
-        return;
-    lista.push_back(_myPoint{Point_2(x, y), r});
+    if (!recuento.Construido())
+        recuento.Construir(lista);
+    return recuento;
 }
 
-bool ListOfPoints::Contains(float x, float y) const
+bool ListOfPoints::ContieneRecorriendo(float x, float y) const
 {
     return std::any_of(lista.begin(), lista.end(), [x, y](const _myPoint& p) {
         return p.punto.x() == x && p.punto.y() == y;
     });
 }
 
+void ListOfPoints::Add(float x, float y, float r)
+{
+    // Most lists are small (triangles, segments): room for four points at
+    // once spares them growing one point at a time.
+    if (lista.capacity() == 0)
+        lista.reserve(4);
+    const bool contar = recuento.Construido() || (!repetidos && lista.size() >= kMinimoRecuento);
+    if (!contar) {
+        if (!repetidos && ContieneRecorriendo(x, y))
+            return;
+        lista.push_back(_myPoint{Point_2(x, y), r});
+        return;
+    }
+    if (!Recuento().Anadir(x, y, repetidos))
+        return;
+    try {
+        lista.push_back(_myPoint{Point_2(x, y), r});
+    } catch (...) {
+        recuento.Quitar(x, y);
+        throw;
+    }
+}
+
+bool ListOfPoints::Contains(float x, float y) const
+{
+    if (recuento.Construido() || lista.size() >= kMinimoRecuento)
+        return Recuento().Contiene(x, y);
+    return ContieneRecorriendo(x, y);
+}
+
 void ListOfPoints::Delete(_myPoint p)
 {
     const float x = p.punto.x();
     const float y = p.punto.y();
-    auto it = std::find_if(lista.begin(), lista.end(), [x, y](const _myPoint& q) {
-        return q.punto.x() == x && q.punto.y() == y;
-    });
-    if (it != lista.end())
-        lista.erase(it);
+    // A counted list knows at once when nothing matches.
+    if (recuento.Construido() && !recuento.Contiene(x, y))
+        return;
+    auto it = std::find_if(lista.begin(), lista.end(),
+                           [&p](const _myPoint& q) { return MismoPunto(q.punto, p.punto); });
+    if (it == lista.end())
+        return;
+    lista.erase(it);
+    if (recuento.Construido())
+        recuento.Quitar(x, y);
 }
 
 void ListOfPoints::Clear()
 {
     lista.clear();
+    recuento.Olvidar();
 }
 
 int ListOfPoints::Count() const
@@ -93,6 +129,7 @@ bool compareB(_myPoint p1, _myPoint p2)
     return p1.punto.x() < p2.punto.x();
 }
 
+// Reordering the points leaves their count as it is.
 void ListOfPoints::Sort(int cuadrante)
 {
     if (cuadrante == 1 || cuadrante == 4)
@@ -121,6 +158,8 @@ void ListOfPoints::MonotonoCreciente(int cuadrante)
 _myPoint ListOfPoints::getMaximum(_direction d) const
 {
     const float a = d.angulo;
+    // An empty list has no extreme point; it gives a copy of default_p on
+    // purpose, the same "no point" as an angle that is not accepted.
     if (a < 0.0f || std::isnan(a) || lista.empty())
         return default_p;
 

@@ -1,8 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "geometry/AuxiliarFunctions.h"
 #include "geometry/Points.h"
+#include "geometry/RecuentoPuntos.h"
 
 // Drawing is provided by the user interface through its own small drawing
 // interface; the geometry core only declares the operations.
@@ -54,7 +56,18 @@ public:
     void DrawClosedSegment(Graphics& g, Color color) const;
 
 private:
+    // Below this many points the duplicate rule walks the points, cheaper than
+    // counting them: triangles, most staircases.
+    static constexpr std::size_t kMinimoRecuento = 32;
+
+    // The count of `lista` by coordinates, built on first need (Contains, or
+    // Add refusing repeats, on a list of kMinimoRecuento points or more) and
+    // from then on kept in step by every change of the points.
+    RecuentoPuntos& Recuento() const;
+    bool ContieneRecorriendo(float x, float y) const;
+
     std::vector<_myPoint> lista;
+    mutable RecuentoPuntos recuento;
     bool repetidos = false;
     int pasoAnimacion = 0;
     int estadoSalida = AuxiliarFunctions::SALIDA_CORRECTA;

@@ -15,5 +15,5 @@ struct _direction {
 };
 
 // Stands for "no point": the extreme-point search returns it for an angle it
-// does not accept.
+// does not accept, and it is also the maximum of an empty list.
 extern const _myPoint default_p;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "tests/support/Listas.h"
+#include "tests/support/Nubes.h"
 #include "staircase/Delaunay.h"
 
 using namespace prueba;
@@ -218,13 +219,7 @@ TEST(DelaunayRobusta, WholeNumberGrids)
 
 TEST(DelaunayRobusta, PointsOnACircle)
 {
-    Coords p;
-    for (int i = 0; i < 90; ++i) {
-        const double t = i * 2.0 * 3.141592653589793 / 90.0;
-        p.emplace_back(static_cast<float>(300.0 + 123.4 * std::cos(t)), static_cast<float>(250.0 + 123.4 * std::sin(t)));
-    }
-    p.emplace_back(300.0f, 250.0f);
-    ExpectDelaunayValida(p);
+    ExpectDelaunayValida(CirculoYCentro(90));
 }
 
 TEST(DelaunayRobusta, NearlyCollinearFractionalPoints)
@@ -239,14 +234,7 @@ TEST(DelaunayRobusta, NearlyCollinearFractionalPoints)
 
 TEST(DelaunayRobusta, PointsAFewUlpsApart)
 {
-    Coords p;
-    float x = 123.456f;
-    for (int i = 0; i < 8; ++i, x = std::nextafter(x, 1000.0f)) {
-        float y = 78.9f;
-        for (int j = 0; j < 8; ++j, y = std::nextafter(y, 1000.0f))
-            p.emplace_back(x, y);
-    }
-    ExpectDelaunayValida(p);
+    ExpectDelaunayValida(RejillaDeUlps(8));
 }
 
 TEST(DelaunayRobusta, TenThousandRandomPoints)

@@ -2,6 +2,8 @@
 // Builders and readers of the engines' point and direction lists, shared by
 // every test. A list is read back as its (x, y) pairs, so that a whole result
 // is checked in one expectation.
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <utility>
@@ -82,6 +84,28 @@ inline std::vector<std::vector<Punto>> puntosConTamanos(const std::vector<std::u
     std::vector<std::vector<Punto>> v;
     for (const auto& l : listas)
         v.push_back(puntosConTamanos(*l));
+    return v;
+}
+
+// A point as the exact bits of its coordinates (so −0.0 differs from +0.0
+// and a NaN equals itself) with its dot size, for results pinned bit for bit.
+struct PuntoExacto {
+    std::uint32_t x, y;
+    float r;
+    bool operator==(const PuntoExacto&) const = default;
+    friend void PrintTo(const PuntoExacto& p, std::ostream* os)
+    {
+        *os << '(' << std::bit_cast<float>(p.x) << ", " << std::bit_cast<float>(p.y) << ", " << p.r << ')';
+    }
+};
+
+// Any range of points (a list, its stored vector) read exactly.
+template <class Rango>
+std::vector<PuntoExacto> puntosExactos(const Rango& puntos)
+{
+    std::vector<PuntoExacto> v;
+    for (const _myPoint& p : puntos)
+        v.push_back({std::bit_cast<std::uint32_t>(p.punto.x()), std::bit_cast<std::uint32_t>(p.punto.y()), p.r});
     return v;
 }
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -14,10 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/referencia/PinturaReferencia.h"
 #include "tests/support/DialogosGuionados.h"
 #include "tests/support/Listas.h"
 #include "tests/support/Mensajes.h"
 #include "tests/support/NombreDeCaso.h"
+#include "tests/support/PixelesIguales.h"
 #include "tests/support/RecordingGraphics.h"
 #include "ui/windows/VentanaPrincipal.h"
 
@@ -359,23 +362,50 @@ std::vector<std::string> pintura(VentanaPrincipal& v)
 
 TEST_F(VentanaPrincipalTest, NormalModePaintsEachHullUnderThePoints)
 {
-    *v.lop = lista({{10, 10}});
+    // One point on each hull.
+    *v.lop = lista({{0, 5}, {55, 55}, {75, 70}});
     v.resultado_ortogonal = lista({{0, 0}, {0, 10}, {10, 20}}, 3.0f, true);
     v.resultado_seleccion = lista({{50, 50}, {60, 60}}, 3.0f, true);
     v.resultado_todas = lista({{70, 70}, {80, 70}}, 3.0f, true);
+    const auto comoSeVe = [this] {
+        // What the panel shows is what drawing the points after each hull in
+        // turn shows, pixel for pixel; and every point's dot is black over
+        // the hull it sits on.
+        const QImage imagen = v.panelDibujo.Imagen();
+        QImage esperada(imagen.size(), imagen.format());
+        esperada.fill(v.panelDibujo.ColorFondo());
+        {
+            QPainter painter(&esperada);
+            referencia::GraphicsPorPunto g(painter);
+            g.SetTransform(Matrix::MarcoDibujo(float(esperada.height())));
+            referencia::PintarEscalerasNormal(g, *v.lop, v.resultado_ortogonal, v.color_ortogonal,
+                                              v.resultado_seleccion, v.color_seleccion, v.resultado_todas,
+                                              v.color_todas, v.paso_a_paso);
+        }
+        EXPECT_TRUE(ui::test::PixelesIguales(imagen, esperada));
+        for (const _myPoint& p : *v.lop) {
+            const int x = int(p.punto.x()), fila = imagen.height() - int(p.punto.y());
+            for (int dy = 1; dy <= 3; ++dy)
+                EXPECT_EQ(imagen.pixel(x + 1, fila - dy), qRgb(0, 0, 0)) << x << ',' << fila - dy;
+        }
+    };
+
+    // Whole: the orthogonal hull shows its axis-parallel segments only; the
+    // points come after every hull.
     v.flag = true;
-    // Whole: the orthogonal hull shows its axis-parallel segments only.
-    EXPECT_EQ(pintura(v), (std::vector<std::string>{"T", "R", "g 0,0 0,10", "E", "b 50,50 60,60", "E",
-                                                    "r 70,70 80,70", "E"}));
+    EXPECT_EQ(pintura(v), (std::vector<std::string>{"T", "R", "g 0,0 0,10", "b 50,50 60,60", "r 70,70 80,70", "E",
+                                                    "E", "E"}));
     EXPECT_FALSE(v.flag);
+    comoSeVe();
 
     // Step mode: each hull its first segments, whatever their direction.
     v.paso_a_paso = true;
     v.resultado_ortogonal.Next();
     v.resultado_ortogonal.Next();
     v.resultado_todas.Next();
-    EXPECT_EQ(pintura(v), (std::vector<std::string>{"T", "g 0,0 0,10", "g 0,10 10,20", "E", "E",
-                                                    "r 70,70 80,70", "E"}));
+    EXPECT_EQ(pintura(v), (std::vector<std::string>{"T", "g 0,0 0,10", "g 0,10 10,20", "r 70,70 80,70", "E", "E",
+                                                    "E"}));
+    comoSeVe();
 }
 
 TEST_F(VentanaPrincipalTest, TriangulationModePaintsThePointsThenEveryHullWhole)

@@ -6,19 +6,26 @@
 
 namespace {
 
-void linea(Graphics& g, Color c, const Point_2& a, const Point_2& b)
+LineaReal linea(const Point_2& a, const Point_2& b)
 {
-    g.DrawLine(c, a.x(), a.y(), b.x(), b.y());
+    return {a.x(), a.y(), b.x(), b.y()};
 }
 
 // The closed polygon through the vertices in order: an edge of two vertices
 // is drawn there and back.
 template <typename Vertices>
-void cerrado(Graphics& g, Color c, const Vertices& v)
+void cerrado(std::vector<LineaReal>& lineas, const Vertices& v)
 {
     const std::size_t n = v.size();
     for (std::size_t i = 0; i < n; ++i)
-        linea(g, c, v[i], v[(i + 1) % n]);
+        lineas.push_back(linea(v[i], v[(i + 1) % n]));
+}
+
+void dibujar(Graphics& g, Color c, std::vector<LineaReal>& lineas)
+{
+    if (!lineas.empty())
+        g.DrawLines(c, lineas);
+    lineas.clear();
 }
 
 }  // namespace
@@ -31,15 +38,18 @@ void Inflador::PintaPaso(int paso, Graphics& g, Color color, Color colorCH) cons
     std::vector<Point_2> contorno;
     for (const _myPoint& p : puntos)
         contorno.push_back(p.punto);
-    cerrado(g, colorCH, contorno);
+    std::vector<LineaReal> lineas;
+    cerrado(lineas, contorno);
+    dibujar(g, colorCH, lineas);
     if (paso < 0 || numPasos == 0)
         return;
     if (paso >= numPasos - 1) {
         for (const auto& segmento : segmentosResultado)
             if (segmento->Count() >= 2)
-                linea(g, color, segmento->begin()[0].punto, segmento->begin()[1].punto);
-        return;
+                lineas.push_back(linea(segmento->begin()[0].punto, segmento->begin()[1].punto));
+    } else {
+        for (const Estado& e : getPaso(paso).getEstados())
+            cerrado(lineas, e.poligono.vertices());
     }
-    for (const Estado& e : getPaso(paso).getEstados())
-        cerrado(g, color, e.poligono.vertices());
+    dibujar(g, color, lineas);
 }

@@ -60,8 +60,10 @@ public:
     // 306 x 419 with a sunken three-dimensional border.
     explicit AzimelControl(QWidget* parent = nullptr);
 
-    // The picked angles in whole degrees, in the order picked. Read it; change
-    // it only through the members below, which keep the control in step.
+    // The picked angles in whole degrees, in the order picked, as the windows
+    // read them. The members below change it and keep the dial and the list
+    // in step; assigning it directly (as tests do to set up a case) changes
+    // what the windows read but not what the control shows.
     std::vector<int> lista_angulos;
 
     // Appends an angle; false, changing nothing, for one outside 0..179 or

@@ -54,7 +54,7 @@ QImage PanelDibujo::Imagen()
 
 void PanelDibujo::Pintar(QPainter& painter)
 {
-    QPainterGraphics g(painter);
+    QPainterGraphics g(painter, &cache_);
     if (alPintar)
         alPintar(g);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The drawing panel of the method windows. It owns no drawing of its own: its
-// paint hands the window a Graphics with nothing set, and its mouse press and
-// resize events are passed on as they come.
+// The drawing panel of the method windows. What it shows is what the window
+// draws: its paint fills the background and hands the window's paint callback
+// a Graphics with nothing set, and its mouse press and resize events are
+// passed on as they come. It keeps the dots and lines its last paints drew,
+// already rasterised, so that a repaint of the same ones costs little.
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -12,6 +14,7 @@
 class QPainter;
 
 #include "ui/drawing/Graphics.h"
+#include "ui/platform/CacheDePintura.h"
 #include "geometry/Points.h"
 
 namespace ui {
@@ -54,6 +57,9 @@ protected:
 
 private:
     void Pintar(QPainter& painter);
+
+    // The dots and lines of the last paints, already rasterised.
+    CacheDePintura cache_;
 };
 
 }  // namespace ui

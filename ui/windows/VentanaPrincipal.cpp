@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "geometry/GeneradorPuntos.h"
+#include "ui/drawing/ListOfPointsDrawing.h"
 #include "ui/platform/CursorOcupado.h"
 #include "ui/platform/Dialogos.h"
 #include "ui/platform/Manual.h"
@@ -354,36 +355,47 @@ void VentanaPrincipal::panelDibujo_Paint(Graphics& g)
 void VentanaPrincipal::DibujarContenido(Graphics& g)
 {
     if (!modo_triangulacion) {
+        // Each hull, then the points once: they are opaque and drawn without
+        // antialiasing, so the last drawing of them covers every earlier one
+        // and the points lie on top of every hull.
         auto dibujar = [this, &g](const ListOfPoints& r, Color c, bool soloEjes) {
-            if (r.Count() > 0) {
-                if (paso_a_paso)
-                    r.DrawStep(g, c);
-                else if (soloEjes)
-                    r.DrawSegment(g, c, true);
-                else
-                    r.DrawSegment(g, c);
-            }
-            lop->DrawPoints(g);
+            if (r.Count() == 0)
+                return;
+            if (paso_a_paso)
+                r.DrawStep(g, c);
+            else
+                r.DrawSegment(g, c, soloEjes);
         };
         dibujar(resultado_ortogonal, color_ortogonal, true);
         dibujar(resultado_seleccion, color_seleccion, false);
         dibujar(resultado_todas, color_todas, false);
+        lop->DrawPoints(g);
         return;
     }
 
+    // Every triangle's points, then every hull of a kind, each in one batch.
+    std::vector<RectanguloReal> puntos;
     if (modo_delaunay) {
-        if (lop_triangulacion.Count() > 0)
-            lop_triangulacion.DrawPoints(g);
+        dibujo::AnadirPuntos(lop_triangulacion, puntos);
     } else {
+        puntos.reserve(3 * triangulos.size());
         for (const auto& t : triangulos)
-            t->DrawPoints(g);
+            dibujo::AnadirPuntos(*t, puntos);
     }
-    for (const ListOfPoints& r : resultado_t_todas)
-        r.DrawClosedSegment(g, color_todas);
-    for (const ListOfPoints& r : resultado_t_ortogonal)
-        r.DrawSegment(g, color_ortogonal);
-    for (const ListOfPoints& r : resultado_t_seleccion)
-        r.DrawSegment(g, color_seleccion);
+    if (!puntos.empty())
+        g.FillEllipses(Color::Black(), puntos);
+    auto hulls = [&g](const std::vector<ListOfPoints>& resultados, Color c, bool cerradas) {
+        std::vector<LineaEntera> lineas;
+        if (cerradas)
+            dibujo::AnadirCerradas(resultados, lineas);
+        else
+            dibujo::AnadirPoligonales(resultados, lineas);
+        if (!lineas.empty())
+            g.DrawLines(c, lineas);
+    };
+    hulls(resultado_t_todas, color_todas, true);
+    hulls(resultado_t_ortogonal, color_ortogonal, false);
+    hulls(resultado_t_seleccion, color_seleccion, false);
 }
 
 // The picture is the panel's own drawing rendered into a bitmap of the
