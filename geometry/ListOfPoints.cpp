@@ -1,9 +1,11 @@
 #include "geometry/ListOfPoints.h"
 
+#include <CGAL/Simple_cartesian.h>
 #include <CGAL/ch_selected_extreme_points_2.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "geometry/Primitivas.h"
 
@@ -155,6 +157,34 @@ void ListOfPoints::MonotonoCreciente(int cuadrante)
         Delete(p);
 }
 
+namespace {
+
+// A turn counter-clockwise about the origin by `angle` degrees. Its sine and
+// cosine are worked out once, however many points it turns; each turned
+// coordinate is computed in double and rounded to float.
+class Giro {
+public:
+    explicit Giro(double angle)
+    {
+        const double rad = angle * 2.0 * kPi / 360.0;
+        s_ = std::sin(rad);
+        c_ = std::cos(rad);
+    }
+
+    std::pair<float, float> operator()(const Point_2& p) const
+    {
+        const double x = p.x();
+        const double y = p.y();
+        return {static_cast<float>(x * c_ - y * s_), static_cast<float>(x * s_ + y * c_)};
+    }
+
+private:
+    double s_;
+    double c_;
+};
+
+}  // namespace
+
 _myPoint ListOfPoints::getMaximum(_direction d) const
 {
     const float a = d.angulo;
@@ -163,13 +193,19 @@ _myPoint ListOfPoints::getMaximum(_direction d) const
     if (a < 0.0f || std::isnan(a) || lista.empty())
         return default_p;
 
-    const float rot = static_cast<float>(90.0 - static_cast<double>(a));
-    std::vector<Point_2> girados;
+    // The turned copies are only compared. A plain Cartesian point keeps its
+    // two floats in place, where a point of the program's kernel allocates a
+    // shared representation, and CGAL compares both kinds alike.
+    using Girado = CGAL::Simple_cartesian<float>::Point_2;
+    const Giro giro(static_cast<double>(static_cast<float>(90.0 - static_cast<double>(a))));
+    std::vector<Girado> girados;
     girados.reserve(lista.size());
-    for (const _myPoint& p : lista)
-        girados.push_back(AuxiliarFunctions::RotateZ(static_cast<double>(rot), p).punto);
+    for (const _myPoint& p : lista) {
+        const auto [x, y] = giro(p.punto);
+        girados.emplace_back(x, y);
+    }
 
-    std::vector<Point_2>::iterator mejor;
+    std::vector<Girado>::iterator mejor;
     CGAL::ch_n_point(girados.begin(), girados.end(), mejor);
     // The selected element's own position: the first of any equal turned points.
     const auto i = mejor - girados.begin();
@@ -181,13 +217,7 @@ namespace AuxiliarFunctions {
 
 _myPoint RotateZ(double angle, _myPoint p)
 {
-    const double rad = angle * 2.0 * kPi / 360.0;
-    const double s = std::sin(rad);
-    const double c = std::cos(rad);
-    const double x = p.punto.x();
-    const double y = p.punto.y();
-    const float xr = static_cast<float>(x * c - y * s);
-    const float yr = static_cast<float>(x * s + y * c);
+    const auto [xr, yr] = Giro(angle)(p.punto);
     _myPoint result;
     result.punto = Point_2(xr, yr);
     return result;
