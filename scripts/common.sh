@@ -7,6 +7,8 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libcgal-dev libgmp-dev libmpfr-dev libboost-dev
                 qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation2
                 libgtest-dev libbenchmark-dev)
+# What the tests need beyond the build: the virtual screen of the end-to-end test.
+TEST_PACKAGES=(xvfb xauth xfonts-base xdotool imagemagick x11-utils)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

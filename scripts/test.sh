@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test.
 source "$(dirname "$0")/common.sh"
-TEST_PACKAGES=(xvfb xauth xfonts-base xdotool imagemagick x11-utils)
 install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 build
 cd "$BUILD_DIR"

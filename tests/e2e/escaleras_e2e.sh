@@ -26,7 +26,16 @@ read -r -t 20 NUM <&"$FD" || { echo "Xvfb did not start"; cat "$TRABAJO/xvfb.log
 export DISPLAY=":$NUM"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-fallo() { echo "$*"; exit 1; }
+# A failure, with what the program said if it has ended (a crash, or in the
+# sanitized build a sanitizer report).
+fallo() {
+    echo "$*"
+    if [ -n "${PID:-}" ] && ! kill -0 "$PID" 2>/dev/null; then
+        echo "the program has ended:"
+        cat "$TRABAJO/programa.log"
+    fi
+    exit 1
+}
 
 esperar() {  # esperar SEGUNDOS COMANDO...: retry a check until it passes
     local limite=$((SECONDS + $1)); shift
@@ -193,4 +202,6 @@ hull_dibujado() {
 esperar 30 hull_dibujado || fallo "the red hull is not on the screen where expected"
 # Away from the hull, the panel keeps its background.
 ! color_cerca 300 50 "#FF0000" || fallo "red found away from the hull"
+# Nothing ended the program on the way.
+kill -0 "$PID" 2>/dev/null || fallo "the program ended"
 echo "the red hull of the sample points is on the screen"
