@@ -2,6 +2,9 @@
 // The small geometric helpers that every engine shares, each written once.
 #include <CGAL/intersections.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "geometry/FloatKernel.h"
@@ -15,6 +18,24 @@ inline constexpr double kPi = 3.141592653589793;
 inline bool MismoPunto(const Point_2& a, const Point_2& b)
 {
     return a.x() == b.x() && a.y() == b.y();
+}
+
+// The key of a coordinate in the hash indices of points: floats that compare
+// equal share it (−0.0 and +0.0 alike). A NaN, which equals nothing, is left
+// out of the indices by their callers.
+inline std::uint32_t ClaveDeCoordenada(float v)
+{
+    return v == 0.0f ? 0u : std::bit_cast<std::uint32_t>(v);
+}
+
+// The key of the point (x, y): equal keys exactly for the points that
+// MismoPunto takes as equal; none for a point with a NaN coordinate, which
+// matches no point.
+inline std::optional<std::uint64_t> ClaveDePunto(float x, float y)
+{
+    if (std::isnan(x) || std::isnan(y))
+        return std::nullopt;
+    return (std::uint64_t{ClaveDeCoordenada(x)} << 32) | ClaveDeCoordenada(y);
 }
 
 // The single point where `a` and `b` meet, in their own kernel; nothing when

@@ -1,26 +1,9 @@
 #include "geometry/RecuentoPuntos.h"
 
-#include <bit>
-#include <cmath>
 #include <optional>
 #include <utility>
 
-namespace {
-
-// The key of (x, y): both coordinates' bits, −0.0 taken as +0.0; none for a
-// point with a NaN coordinate, which equals no point.
-std::optional<std::uint64_t> Clave(float x, float y)
-{
-    if (std::isnan(x) || std::isnan(y))
-        return std::nullopt;
-    if (x == 0.0f)
-        x = 0.0f;
-    if (y == 0.0f)
-        y = 0.0f;
-    return (std::uint64_t{std::bit_cast<std::uint32_t>(x)} << 32) | std::bit_cast<std::uint32_t>(y);
-}
-
-}  // namespace
+#include "geometry/Primitivas.h"
 
 std::size_t RecuentoPuntos::Mezcla::operator()(std::uint64_t k) const noexcept
 {
@@ -39,7 +22,7 @@ void RecuentoPuntos::Construir(const std::vector<_myPoint>& puntos)
     auto nueva = std::make_unique<Mapa>();
     nueva->reserve(puntos.size());
     for (const _myPoint& p : puntos)
-        if (const auto k = Clave(p.punto.x(), p.punto.y()))
+        if (const auto k = ClaveDePunto(p.punto.x(), p.punto.y()))
             ++(*nueva)[*k];
     cuenta = std::move(nueva);
 }
@@ -51,13 +34,13 @@ void RecuentoPuntos::Olvidar() noexcept
 
 bool RecuentoPuntos::Contiene(float x, float y) const
 {
-    const auto k = Clave(x, y);
+    const auto k = ClaveDePunto(x, y);
     return k && cuenta->find(*k) != cuenta->end();
 }
 
 bool RecuentoPuntos::Anadir(float x, float y, bool repetir)
 {
-    const auto k = Clave(x, y);
+    const auto k = ClaveDePunto(x, y);
     if (!k)
         return true;
     const auto [it, nuevo] = cuenta->try_emplace(*k, 0);
@@ -69,7 +52,7 @@ bool RecuentoPuntos::Anadir(float x, float y, bool repetir)
 
 void RecuentoPuntos::Quitar(float x, float y)
 {
-    const auto k = Clave(x, y);
+    const auto k = ClaveDePunto(x, y);
     if (!k)
         return;
     const auto it = cuenta->find(*k);

@@ -1,28 +1,14 @@
 #include "staircase/Candidatos.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <optional>
+
+#include "geometry/Primitivas.h"
 
 namespace barrido {
 
 namespace {
-
-// One key for all floats that compare equal: −0.0 and 0.0 share it.
-std::uint32_t clave(float v)
-{
-    return v == 0.0f ? 0u : std::bit_cast<std::uint32_t>(v);
-}
-
-std::uint64_t clave(float x, float y)
-{
-    return (static_cast<std::uint64_t>(clave(x)) << 32) | clave(y);
-}
-
-bool sinNaN(float x, float y)
-{
-    return !std::isnan(x) && !std::isnan(y);
-}
 
 // Beyond this magnitude a coordinate stays out of the sorted indices.
 constexpr float kCotaIndice = 4294967296.0f;  // 2^32
@@ -37,22 +23,22 @@ constexpr double kMinimo = 1e-30;
 
 int cuenta(const std::unordered_map<std::uint32_t, int>& m, float v)
 {
-    const auto it = m.find(clave(v));
+    const auto it = m.find(ClaveDeCoordenada(v));
     return it == m.end() ? 0 : it->second;
 }
 
 void contar(std::unordered_map<std::uint32_t, int>& m, float v, int cambio)
 {
     if (std::isfinite(v))
-        m[clave(v)] += cambio;
+        m[ClaveDeCoordenada(v)] += cambio;
 }
 
 }  // namespace
 
 void Candidatos::Add(float x, float y)
 {
-    if (sinNaN(x, y)) {
-        const auto [it, nuevo] = porCoordenadas_.try_emplace(clave(x, y), Count());
+    if (const std::optional<std::uint64_t> k = ClaveDePunto(x, y)) {
+        const auto [it, nuevo] = porCoordenadas_.try_emplace(*k, Count());
         if (!nuevo)
             return;
     }
@@ -65,9 +51,10 @@ void Candidatos::Add(float x, float y)
 
 void Candidatos::Delete(float x, float y)
 {
-    if (!sinNaN(x, y))
+    const std::optional<std::uint64_t> k = ClaveDePunto(x, y);
+    if (!k)
         return;
-    const auto it = porCoordenadas_.find(clave(x, y));
+    const auto it = porCoordenadas_.find(*k);
     if (it == porCoordenadas_.end())
         return;
     presentes_[static_cast<std::size_t>(it->second)] = 0;
@@ -82,7 +69,7 @@ bool Candidatos::isAligned(int x, int y) const
     const float fy = static_cast<float>(y);
     // Those in the column plus those in the row count (fx, fy) itself twice
     // when it is held; any other one makes the pair aligned.
-    const int mismo = porCoordenadas_.count(clave(fx, fy)) != 0 ? 1 : 0;
+    const int mismo = porCoordenadas_.count(*ClaveDePunto(fx, fy)) != 0 ? 1 : 0;
     return cuenta(columnas_, fx) + cuenta(filas_, fy) > 2 * mismo;
 }
 

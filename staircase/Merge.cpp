@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "geometry/Primitivas.h"
@@ -70,7 +71,7 @@ Extremos extremos(const Point_2& origen, const Point_2& destino)
 
 // Keeps in the piece the points of one staircase that do not lie to the right
 // of the other staircase's crossing line; a point once removed stays out.
-void pasada(const std::vector<_myPoint>& puntos, const Line_2& l, ListOfPoints& pieza,
+void pasada(std::span<const _myPoint> puntos, const Line_2& l, ListOfPoints& pieza,
             ListOfPoints& borrados)
 {
     for (const _myPoint& p : puntos) {
@@ -88,8 +89,8 @@ void pasada(const std::vector<_myPoint>& puntos, const Line_2& l, ListOfPoints& 
 std::unique_ptr<ListOfPoints> CalcularInterseccion(ListOfPoints s1, ListOfPoints s2,
                                                    bool* solucion)
 {
-    const std::vector<_myPoint> A = s1.getList();
-    const std::vector<_myPoint> B = s2.getList();
+    const std::span<const _myPoint> A(s1.begin(), s1.end());
+    const std::span<const _myPoint> B(s2.begin(), s2.end());
     if (A.size() < 2 || B.size() < 2)
         return nullptr;
 
