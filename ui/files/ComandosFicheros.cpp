@@ -91,8 +91,10 @@ void CargarDistribucion(VentanaConPuntos& ventana, const QLocale& locale)
         return;
 
     CursorOcupado ocupado;
-    // The points are gathered apart, in a list that keeps the settings of the
-    // window's own, which takes them only once the whole file has been read.
+    // The points are gathered in a list of their own, made with the settings
+    // of the window's list (its rule on repeats, step cursor, exit state and
+    // merge flag); the window's list becomes it only once the file has been
+    // read, so that nothing can fail half-way through the change.
     std::optional<ListOfPoints> leidos;
     int malas = 0;
     const bool leido = LeerOInformar(propietario, ocupado, [&] {
