@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <iterator>
 #include <new>
 #include <random>
@@ -22,6 +23,13 @@ struct Contenido {
     const char* nombre;
     QByteArray bytes;
 };
+
+// The bytes of a string literal, NUL bytes included, without its final NUL.
+template <std::size_t N>
+QByteArray Bytes(const char (&literal)[N])
+{
+    return QByteArray(literal, N - 1);
+}
 
 // Every line end, every byte-order mark, characters of every UTF-8 length and
 // bytes that are not UTF-8 at all, where any piece size cuts them; lines
@@ -42,12 +50,12 @@ std::vector<Contenido> Contenidos()
         {"UTF-8 mark", "\xEF\xBB\xBF" "a\r\nb"},
         {"UTF-8 mark only", "\xEF\xBB\xBF"},
         {"UTF-8 mark past the start", "a\n\xEF\xBB\xBF" "b\n"},
-        {"UTF-16 LE mark", QByteArray("\xFF\xFE" "a\0\r\0\n\0\xF1\0=\xD8\x1E\xDD\r\0b\0", 20)},
-        {"UTF-16 BE mark", QByteArray("\xFE\xFF\0a\0\r\0\n\0\xF1\xD8=\xDD\x1E\0\n\0b", 20)},
-        {"UTF-16 with an odd last byte", QByteArray("\xFF\xFE" "a\0\n\0b", 7)},
-        {"UTF-32 LE mark", QByteArray("\xFF\xFE\0\0a\0\0\0\r\0\0\0b\0\0\0", 16)},
-        {"UTF-32 BE mark", QByteArray("\0\0\xFE\xFF\0\0\0a\0\0\0\n\0\0\0b", 16)},
-        {"three bytes of a UTF-32 mark", QByteArray("\xFF\xFE\0", 3)},
+        {"UTF-16 LE mark", Bytes("\xFF\xFE" "a\0\r\0\n\0\xF1\0=\xD8\x1E\xDD\r\0b\0")},
+        {"UTF-16 BE mark", Bytes("\xFE\xFF\0a\0\r\0\n\0\xF1\xD8=\xDD\x1E\0\n\0b")},
+        {"UTF-16 with an odd last byte", Bytes("\xFF\xFE" "a\0\n\0b")},
+        {"UTF-32 LE mark", Bytes("\xFF\xFE\0\0a\0\0\0\r\0\0\0b\0\0\0")},
+        {"UTF-32 BE mark", Bytes("\0\0\xFE\xFF\0\0\0a\0\0\0\n\0\0\0b")},
+        {"three bytes of a UTF-32 mark", Bytes("\xFF\xFE\0")},
         {"a UTF-16 mark alone", "\xFF\xFE"},
         {"half a mark", "\xEF\xBB"},
         {"a single byte", "\xFF"},
@@ -57,7 +65,7 @@ std::vector<Contenido> Contenidos()
         {"surrogate encoded in UTF-8", "\xED\xBF\xBF" "a\n"},
         {"overlong and stray bytes", "\xC0\xBD\x80\xBF\xFE\xFF\n\xE0\xC1\n"},
         {"sequence cut off by the end", "1#2#3\n\xF0\x9F"},
-        {"NUL bytes", QByteArray("1\0#2\n\0", 6)},
+        {"NUL bytes", Bytes("1\0#2\n\0")},
         {"very long line", QByteArray("x").repeated(70000) + "\r\n" + QByteArray("1#2#3\r\n").repeated(5) + "y"},
         {"very long line of two-byte characters", QByteArray("\xC3\xB1").repeated(40000) + "\n\xC3\xB1"},
         {"very long line without ASCII", QByteArray("\xC3\xB1\xE2").repeated(25000) + "\n"},
@@ -107,7 +115,7 @@ TEST_F(LeerLineasTest, LinesAreThoseOfTheWholeContentsWhateverThePieceSize)
 TEST(SeparadorDeLineas, RandomContentsCutAnywhereSplitAsAWhole)
 {
     const QByteArray marcas[] = {
-        QByteArray(), "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF", QByteArray("\xFF\xFE\0\0", 4), QByteArray("\0\0\xFE\xFF", 4),
+        QByteArray(), "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF", Bytes("\xFF\xFE\0\0"), Bytes("\0\0\xFE\xFF"),
     };
     // Line ends, ASCII, UTF-8 lead and continuation bytes, and bytes that are
     // never UTF-8.
