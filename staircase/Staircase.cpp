@@ -84,6 +84,28 @@ std::unique_ptr<ListOfPoints> sinEsquina()
     return escalera;
 }
 
+// The lines that frame the staircase from maximal1 to maximal2: S through
+// maximal2 along perp1 and T through maximal1 along perp2 (the two normals
+// turned a quarter turn), U and V through the same points the other way.
+struct Marco {
+    Direction_2 perp1;
+    Direction_2 perp2;
+    Line_2 S;
+    Line_2 T;
+    Line_2 U;
+    Line_2 V;
+
+    Marco(const _direction& d1, const _direction& d2, const _myPoint& maximal1, const _myPoint& maximal2)
+        : perp1(CuartoDeVuelta(d1.direccion)),
+          perp2(CuartoDeVuelta(d2.direccion)),
+          S(maximal2.punto, perp1),
+          T(maximal1.punto, perp2),
+          U(maximal1.punto, -perp1),
+          V(maximal2.punto, -perp2)
+    {
+    }
+};
+
 // A staircase under construction: the candidates still free, the points laid
 // so far and the vertex line T through the last vertex (also as coefficients).
 struct Escalera {
@@ -142,12 +164,8 @@ std::unique_ptr<ListOfPoints> EscaleraGeneral(const _direction& d1, const _direc
     if (MismoPunto(maximal1.punto, maximal2.punto))
         return nullptr;
 
-    const Direction_2 perp1 = CuartoDeVuelta(d1.direccion);
-    const Direction_2 perp2 = CuartoDeVuelta(d2.direccion);
-    const Line_2 S(maximal2.punto, perp1);
-    const Line_2 T(maximal1.punto, perp2);
-    const Line_2 U(maximal1.punto, -perp1);
-    const Line_2 V(maximal2.punto, -perp2);
+    const Marco marco(d1, d2, maximal1, maximal2);
+    const auto& [perp1, perp2, S, T, U, V] = marco;
     const auto st = PuntoDeCorte(S, T);
     const auto uv = PuntoDeCorte(U, V);
     if (!st || !uv)
@@ -258,12 +276,8 @@ std::unique_ptr<ListOfPoints> EscaleraOrtogonal(const _direction& d1, const _dir
     if (MismoPunto(maximal1.punto, maximal2.punto))
         return nullptr;
 
-    const Direction_2 perp1 = CuartoDeVuelta(d1.direccion);
-    const Direction_2 perp2 = CuartoDeVuelta(d2.direccion);
-    const Line_2 S(maximal2.punto, perp1);
-    const Line_2 T(maximal1.punto, perp2);
-    const Line_2 U(maximal1.punto, -perp1);
-    const Line_2 V(maximal2.punto, -perp2);
+    const Marco marco(d1, d2, maximal1, maximal2);
+    const auto& [perp1, perp2, S, T, U, V] = marco;
     if (!PuntoDeCorte(S, T))
         return sinEsquina();
 
