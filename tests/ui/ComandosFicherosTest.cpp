@@ -13,12 +13,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <new>
 #include <random>
 #include <thread>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "ui/files/ComandosFicheros.h"
+#include "ui/files/Ficheros.h"
 #include "tests/support/DialogosGuionados.h"
 #include "tests/support/Listas.h"
 #include "tests/support/Mensajes.h"
@@ -89,6 +91,17 @@ public:
     bool ocupadoConTriangulos = false;
     int recalculos = 0;
 };
+
+// The two readers, for the tests that run both.
+using Lector = void (*)(VentanaFalsa&);
+void Cargar(VentanaFalsa& w)
+{
+    ui::CargarDistribucion(w, QLocale::c());
+}
+void LeerTriangulos(VentanaFalsa& w)
+{
+    ui::LeerTriangulacion(w, QLocale::c());
+}
 
 const std::vector<Punto> kMuestra = {
     {100, 180, 3}, {110, 150, 3}, {130, 220, 3}, {140, 240, 3}, {160, 210, 3}, {170, 130, 3},
@@ -607,10 +620,9 @@ TEST_F(ComandosFicheros, WhatIsNotAReadableRegularFileIsRefusedAtOnce)
     ASSERT_TRUE(QFile::link(fifo, enlaceAFifo));
     const QString fuentes[] = {fifo, enlaceAFifo, "/dev/null", "/proc/self/mem", dir.path()};
 
-    using Lector = void (*)(VentanaFalsa&);
     const std::pair<const char*, Lector> lectores[] = {
-        {"Cargar distribución", [](VentanaFalsa& w) { ui::CargarDistribucion(w, QLocale::c()); }},
-        {"Leer de fichero", [](VentanaFalsa& w) { ui::LeerTriangulacion(w, QLocale::c()); }},
+        {"Cargar distribución", Cargar},
+        {"Leer de fichero", LeerTriangulos},
     };
     for (const auto& [orden, leer] : lectores)
         for (const QString& fuente : fuentes) {
@@ -640,6 +652,116 @@ TEST_F(ComandosFicheros, ALinkToARegularFileIsRead)
     ui::CargarDistribucion(v, QLocale::c());
     EXPECT_EQ(puntosConTamanos(v.puntos), (std::vector<Punto>{{1, 2, 3}}));
     EXPECT_TRUE(Mensajes().empty());
+}
+
+// A loaded point list keeps its own settings: the window's rule on repeats,
+// its step cursor, exit state and merge flag.
+TEST_F(ComandosFicheros, LoadedPointsKeepTheSettingsOfTheWindowsList)
+{
+    v.puntos = listaConTamanos(kMuestra);
+    v.puntos.setRepetidos(true);
+    v.puntos.Next();
+    v.puntos.Next();
+    v.puntos.setEstadoSalida(2);
+    v.puntos.interseccionRealizada = false;
+    dlg_->ficheros = {Escribir("repetidos.ch", "1#2#3\r\n1#2#9\r\n5#6#7\r\n")};
+    ui::CargarDistribucion(v, QLocale::c());
+    EXPECT_EQ(puntosConTamanos(v.puntos), (std::vector<Punto>{{1, 2, 3}, {1, 2, 9}, {5, 6, 7}}));
+    EXPECT_TRUE(v.puntos.getRepetidos());
+    EXPECT_EQ(v.puntos.getPasoAnimacion(), 2);
+    EXPECT_EQ(v.puntos.getEstadoSalida(), 2);
+    EXPECT_FALSE(v.puntos.interseccionRealizada);
+}
+
+// Hooks into the reading of files for the scope.
+class ConGancho {
+public:
+    explicit ConGancho(ui::GanchoDeLectura gancho)
+        : anterior_(ui::InstalarGanchoDeLectura(std::move(gancho)))
+    {
+    }
+    ~ConGancho() { ui::InstalarGanchoDeLectura(std::move(anterior_)); }
+    ConGancho(const ConGancho&) = delete;
+    ConGancho& operator=(const ConGancho&) = delete;
+
+private:
+    ui::GanchoDeLectura anterior_;
+};
+
+// Files far larger than what decides their outcome are read no further: the
+// eleventh bad line refuses a point file, the first bad line stops a
+// triangulation.
+TEST_F(ComandosFicheros, ReadingEndsAtTheLineThatDecidesTheOutcome)
+{
+    QByteArray aleatorio(8 << 20, '\0');
+    std::mt19937 gen(4321);
+    for (char& c : aleatorio)
+        c = static_cast<char>(gen());
+    const QByteArray buenos = QByteArray("1#2#3\r\n").repeated(200000);
+    const QByteArray triangulos = QByteArray("1#2#3#4#5#6\r\n").repeated(200000);
+    struct Caso {
+        const char* nombre;
+        Lector leer;
+        QByteArray contenido;
+        int lineas;  // handed on by the reading
+        QString ultimo;  // message
+    };
+    const Caso casos[] = {
+        {"point file of random bytes", Cargar, aleatorio, 11, kDemasiadasLineas},
+        {"point file with eleven bad lines first", Cargar, "1#2#3\r\n" + QByteArray("x\r\n").repeated(11) + buenos, 12,
+         kDemasiadasLineas},
+        {"triangulation of random bytes", LeerTriangulos, aleatorio, 1, kErrorFichero},
+        {"triangulation with a bad second line", LeerTriangulos, "1#2#3#4#5#6\r\nx\r\n" + triangulos, 2, kErrorFichero},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        int lineas = 0;
+        ConGancho gancho([&lineas](QStringView) { ++lineas; });
+        ConDialogosGuionados d;
+        VentanaFalsa w;
+        d->ficheros = {Escribir("grande", caso.contenido)};
+        caso.leer(w);
+        EXPECT_EQ(lineas, caso.lineas);
+        ASSERT_FALSE(d->textos().empty());
+        EXPECT_EQ(d->textos().back(), caso.ultimo);
+    }
+}
+
+// An allocation that fails while a file is read stands for any: the file is
+// reported as one that cannot be read, alone, and the window stays exactly as
+// it was, even after good and bad lines had been taken in.
+TEST_F(ComandosFicheros, RunningOutOfMemoryWhileReadingIsReportedAndChangesNothing)
+{
+    ConGancho gancho([](QStringView linea) {
+        if (linea == u"sin memoria")
+            throw std::bad_alloc();
+    });
+    const std::pair<Lector, QByteArray> casos[] = {
+        {Cargar, "sin memoria\r\n1#2#3\r\n"},
+        {Cargar, "1#2#3\r\nx\r\n4#5#6\r\nsin memoria\r\n7#8#9\r\n"},
+        {LeerTriangulos, "sin memoria\r\n1#2#3#4#5#6\r\n"},
+        {LeerTriangulos, "1#2#3#4#5#6\r\n7#8#9#10#11#12\r\nsin memoria\r\n"},
+    };
+    for (const auto& [leer, contenido] : casos) {
+        SCOPED_TRACE(contenido.toStdString());
+        ConDialogosGuionados d;
+        VentanaFalsa w;
+        w.puntos = listaConTamanos(kMuestra);
+        w.triangulos.push_back(std::make_unique<ListOfPoints>(listaConTamanos({{9, 9, 3}})));
+        w.modo_delaunay = true;
+        d->ficheros = {Escribir("sin-memoria", contenido)};
+        leer(w);
+
+        ASSERT_EQ(d->textos(), std::vector<QString>{kErrorFichero});
+        EXPECT_EQ(d->mostrados.back().titulo, kTituloError);
+        EXPECT_EQ(d->mostrados.back().icono, ui::Icono::Error);
+        SinCursorEnDialogos(*d);
+        EXPECT_EQ(puntosConTamanos(w.puntos), kMuestra);
+        EXPECT_EQ(puntosConTamanos(w.triangulos), (std::vector<std::vector<Punto>>{{{9, 9, 3}}}));
+        EXPECT_EQ(w.limpiezas + w.repintados + w.muestras, 0);
+        EXPECT_TRUE(w.modo_delaunay);
+        EXPECT_FALSE(w.modo_triangulacion || w.flag);
+    }
 }
 
 // A file-size limit for the scope, with SIGXFSZ ignored so that a write past

@@ -5,7 +5,10 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <new>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 #include "ui/files/Ficheros.h"
 #include "ui/files/FormatosTexto.h"
@@ -15,6 +18,11 @@
 namespace ui {
 
 namespace {
+
+// The read points and triangles take the window's place without a failure
+// that could leave it half-changed.
+static_assert(std::is_nothrow_move_assignable_v<ListOfPoints>);
+static_assert(std::is_nothrow_move_assignable_v<std::vector<std::unique_ptr<ListOfPoints>>>);
 
 const QString kFiltroDistribucion = QStringLiteral("Archivos de cierre convexo (*.ch)");
 const QString kFiltroTriangulacion = QStringLiteral("Archivos de texto (*.txt)");
@@ -33,23 +41,23 @@ void ErrorDeEscritura(QWidget* propietario)
                        Icono::Error);
 }
 
-// Asks for a file and reads its lines under the busy cursor, reporting a
-// file that cannot be read. Nothing when the dialog is cancelled or the file
-// cannot be read.
-std::optional<QStringList> Abrir(QWidget* propietario, const QString& filtro)
+// Runs `leer`, which reads a file and takes in its lines, answering false
+// when the file cannot be read. Reports that, and a reading that runs out of
+// memory, once the busy cursor is down; true when the file was read.
+template <typename Leer>
+bool LeerOInformar(QWidget* propietario, CursorOcupado& ocupado, Leer&& leer)
 {
-    const std::optional<QString> nombre = dialogos().AbrirFichero(propietario, filtro);
-    if (!nombre)
-        return std::nullopt;
-    std::optional<QStringList> lineas;
-    {
-        CursorOcupado ocupado;
-        if (const std::optional<QByteArray> contenido = LeerFichero(*nombre))
-            lineas = formatos::SepararLineas(*contenido);
+    bool leido = false;
+    try {
+        leido = std::forward<Leer>(leer)();
+    } catch (const std::bad_alloc&) {
+        // reported as a file that cannot be read
     }
-    if (!lineas)
+    if (!leido) {
+        ocupado.Liberar();
         ErrorDeFichero(propietario);
-    return lineas;
+    }
+    return leido;
 }
 
 // Asks for a file name and writes the contents there, reporting a failure.
@@ -78,27 +86,35 @@ void GuardarDistribucion(VentanaConPuntos& ventana, const QLocale& locale)
 void CargarDistribucion(VentanaConPuntos& ventana, const QLocale& locale)
 {
     QWidget* propietario = ventana.propietario();
-    const std::optional<QStringList> lineas = Abrir(propietario, kFiltroDistribucion);
-    if (!lineas)
+    const std::optional<QString> nombre = dialogos().AbrirFichero(propietario, kFiltroDistribucion);
+    if (!nombre)
         return;
 
     CursorOcupado ocupado;
-    std::vector<formatos::PuntoLeido> leidos;
-    leidos.reserve(static_cast<std::size_t>(lineas->size()));
+    // The points are gathered in a list of their own, made with the settings
+    // of the window's list (its rule on repeats, step cursor, exit state and
+    // merge flag); the window's list becomes it only once the file has been
+    // read, so that nothing can fail half-way through the change.
+    std::optional<ListOfPoints> leidos;
     int malas = 0;
-    for (const QString& linea : *lineas) {
-        if (const std::optional<formatos::PuntoLeido> p = formatos::LeerLineaDePunto(linea, locale))
-            leidos.push_back(*p);
-        else if (++malas > kMaxLineasConErrores)
-            break;  // the file is refused: no need to read on
-    }
+    const bool leido = LeerOInformar(propietario, ocupado, [&] {
+        leidos.emplace(ventana.puntosDeFichero());
+        leidos->Clear();
+        return LeerLineas(*nombre, [&](QStringView linea) {
+                   if (const std::optional<formatos::PuntoLeido> p = formatos::LeerLineaDePunto(linea, locale))
+                       leidos->Add(p->x, p->y, p->r);
+                   else if (++malas > kMaxLineasConErrores)
+                       return false;  // the file is refused: no need to read on
+                   return true;
+               })
+            .has_value();
+    });
+    if (!leido)
+        return;
     const bool rechazado = malas > kMaxLineasConErrores;
     if (!rechazado) {
         ventana.LimpiarPanel();
-        ListOfPoints& puntos = ventana.puntosDeFichero();
-        puntos.Clear();
-        for (const formatos::PuntoLeido& p : leidos)
-            puntos.Add(p.x, p.y, p.r);
+        ventana.puntosDeFichero() = std::move(*leidos);
     }
     ocupado.Liberar();
 
@@ -116,26 +132,37 @@ void CargarDistribucion(VentanaConPuntos& ventana, const QLocale& locale)
 void LeerTriangulacion(VentanaConTriangulacion& ventana, const QLocale& locale)
 {
     QWidget* propietario = ventana.propietario();
-    const std::optional<QStringList> lineas = Abrir(propietario, kFiltroTriangulacion);
-    if (!lineas)
+    const std::optional<QString> nombre = dialogos().AbrirFichero(propietario, kFiltroTriangulacion);
+    if (!nombre)
         return;
 
     CursorOcupado ocupado;
-    std::vector<std::unique_ptr<ListOfPoints>>& triangulos = ventana.listaTriangulos();
-    triangulos.clear();
-    for (const QString& linea : *lineas) {
-        const std::optional<formatos::VerticesLeidos> v = formatos::LeerLineaDeTriangulo(linea, locale);
-        if (!v) {
-            ocupado.Liberar();
-            ErrorDeFichero(propietario);
-            return;
-        }
-        auto triangulo = std::make_unique<ListOfPoints>();
-        for (std::size_t i = 0; i < v->size(); i += 2)
-            triangulo->Add(static_cast<float>((*v)[i]), static_cast<float>((*v)[i + 1]), 3.0f);
-        triangulos.push_back(std::move(triangulo));
-    }
+    std::vector<std::unique_ptr<ListOfPoints>> leidos;
+    bool mala = false;
+    const bool leido = LeerOInformar(propietario, ocupado, [&] {
+        return LeerLineas(*nombre, [&](QStringView linea) {
+                   const std::optional<formatos::VerticesLeidos> v = formatos::LeerLineaDeTriangulo(linea, locale);
+                   if (!v) {
+                       mala = true;
+                       return false;
+                   }
+                   auto triangulo = std::make_unique<ListOfPoints>();
+                   for (std::size_t i = 0; i < v->size(); i += 2)
+                       triangulo->Add(static_cast<float>((*v)[i]), static_cast<float>((*v)[i + 1]), 3.0f);
+                   leidos.push_back(std::move(triangulo));
+                   return true;
+               })
+            .has_value();
+    });
+    if (!leido)
+        return;
+    // A bad line stops the reading, but the triangles before it are kept.
+    ventana.listaTriangulos() = std::move(leidos);
     ocupado.Liberar();
+    if (mala) {
+        ErrorDeFichero(propietario);
+        return;
+    }
     ventana.MostrarTriangulosDeFichero();
 }
 

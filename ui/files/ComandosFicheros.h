@@ -10,7 +10,10 @@
 // through ui::dialogos(), the dialogs installed for the whole program, shown
 // over the window's propietario(); the window does not own them.
 // Files are read and written through ui/files/Ficheros.h: only regular files
-// are read, and a save that fails leaves an existing file as it was.
+// are read, line by line and no further than the command needs, and a save
+// that fails leaves an existing file as it was. A file whose reading runs out
+// of memory is reported as one that cannot be read, and the window stays as
+// it was.
 #include <QLocale>
 
 #include <memory>
@@ -70,9 +73,10 @@ inline constexpr int kMaxLineasConErrores = 10;
 // Reads a point distribution, under the busy cursor. Only once the chosen
 // file has been read does it clear the window and add the file's points; each
 // line that cannot be read shows "Error en la conversión" and adds nothing.
-// A file with more than kMaxLineasConErrores such lines is not loaded: after
-// the first kMaxLineasConErrores messages, "Demasiadas líneas con errores: el
-// fichero no se ha cargado" is shown and the window stays as it was.
+// A file with more than kMaxLineasConErrores such lines is not loaded: the
+// reading stops at the first line too many and, after the first
+// kMaxLineasConErrores messages, "Demasiadas líneas con errores: el fichero no
+// se ha cargado" is shown and the window stays as it was.
 void CargarDistribucion(VentanaConPuntos& ventana, const QLocale& locale = QLocale::system());
 
 // Reads a triangulation file into `triangulos`, under the busy cursor, and

@@ -3,11 +3,16 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "ui/files/FormatosTexto.h"
 
 namespace ui {
 
@@ -18,16 +23,37 @@ bool esRegular(const struct stat& st)
     return S_ISREG(st.st_mode);
 }
 
-}  // namespace
+// A file descriptor, closed at the end of its scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd)
+        : fd_(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
 
-std::optional<QByteArray> LeerFichero(const QString& nombre)
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// A descriptor open for reading on `nombre` when it names a regular file;
+// -1 otherwise.
+int AbrirRegular(const QString& nombre)
 {
     const QByteArray ruta = QFile::encodeName(nombre);
     // Looked at before it is opened: opening a named pipe waits for a writer,
     // and opening a device may act on it.
     struct stat st {};
     if (ruta.isEmpty() || ::stat(ruta.constData(), &st) != 0 || !esRegular(st))
-        return std::nullopt;
+        return -1;
 
     // Without blocking: should the name have become a pipe in the meantime,
     // the opening does not wait (and fstat below refuses it); and a file that
@@ -35,17 +61,55 @@ std::optional<QByteArray> LeerFichero(const QString& nombre)
     // A regular file on disk reads as usual.
     const int fd = ::open(ruta.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return std::nullopt;
-    QFile fichero;
-    if (::fstat(fd, &st) != 0 || !esRegular(st) ||
-        !fichero.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        return -1;
+    if (::fstat(fd, &st) != 0 || !esRegular(st)) {
         ::close(fd);
-        return std::nullopt;
+        return -1;
     }
-    QByteArray contenido = fichero.readAll();
-    if (fichero.error() != QFileDevice::NoError)
+    return fd;
+}
+
+GanchoDeLectura& gancho()
+{
+    static GanchoDeLectura g;
+    return g;
+}
+
+}  // namespace
+
+std::optional<qint64> LeerLineas(const QString& nombre, const std::function<bool(QStringView linea)>& destino,
+                                 qsizetype trozo)
+{
+    const Descriptor fichero(AbrirRegular(nombre));
+    if (fichero.fd() < 0)
         return std::nullopt;
-    return contenido;
+
+    formatos::SeparadorDeLineas separador([&destino](QStringView linea) {
+        if (gancho())
+            gancho()(linea);
+        return destino(linea);
+    });
+    QByteArray bytes(std::max<qsizetype>(trozo, 1), Qt::Uninitialized);
+    qint64 leidos = 0;
+    for (;;) {
+        const ssize_t n = ::read(fichero.fd(), bytes.data(), static_cast<std::size_t>(bytes.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        leidos += n;
+        if (!separador.Anadir(QByteArrayView(bytes.constData(), n)))
+            return leidos;
+    }
+    separador.Terminar();
+    return leidos;
+}
+
+GanchoDeLectura InstalarGanchoDeLectura(GanchoDeLectura nuevo)
+{
+    return std::exchange(gancho(), std::move(nuevo));
 }
 
 bool EscribirFichero(const QString& nombre, const QByteArray& contenido)

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "geometry/ListOfPoints.h"
 
@@ -207,21 +208,124 @@ std::optional<VerticesLeidos> LeerLineaDeTriangulo(QStringView linea, const QLoc
     return v;
 }
 
-QStringList SepararLineas(const QByteArray& contenido)
-{
-    QStringDecoder decodificador(QStringDecoder::encodingForData(contenido).value_or(QStringConverter::Utf8));
-    const QString texto = decodificador.decode(contenido);
+namespace {
 
-    QStringList lineas;
+// Enough bytes for any byte-order mark: QStringDecoder::encodingForData looks
+// at no more than these, and which of them are there.
+constexpr qsizetype kBytesDeMarca = 4;
+
+}  // namespace
+
+SeparadorDeLineas::SeparadorDeLineas(DestinoDeLineas destino)
+    : destino_(std::move(destino))
+{
+}
+
+bool SeparadorDeLineas::Anadir(QByteArrayView bytes)
+{
+    if (detenido_)
+        return false;
+    if (decodificador_)
+        return Decodificar(bytes);
+    pendientes_.append(bytes);
+    return pendientes_.size() < kBytesDeMarca || Empezar();
+}
+
+void SeparadorDeLineas::Terminar()
+{
+    if (detenido_ || (!decodificador_ && !Empezar()))
+        return;
+    // What is left is decoded as it stands; a sequence cut off by the end of
+    // the file stays in the decoder and gives nothing.
+    const QString resto = decodificador_->decode(pendientes_);
+    pendientes_.clear();
+    if (Repartir(resto) && !linea_.isEmpty() && !destino_(linea_))
+        detenido_ = true;
+}
+
+bool SeparadorDeLineas::Empezar()
+{
+    const QStringConverter::Encoding codificacion =
+        QStringDecoder::encodingForData(pendientes_).value_or(QStringConverter::Utf8);
+    decodificador_.emplace(codificacion);
+    utf8_ = codificacion == QStringConverter::Utf8;
+    // The whole mark goes to the decoder's first call, which drops it.
+    const QByteArray inicio = std::exchange(pendientes_, QByteArray());
+    return Decodificar(inicio);
+}
+
+bool SeparadorDeLineas::Decodificar(QByteArrayView bytes)
+{
+    // Qt's UTF-8 decoder does not go on with a sequence cut off at the end of
+    // one call as it would inside a single call: an invalid one swallows the
+    // byte after it, which may end a line. So each call ends at an ASCII
+    // byte, which always decodes as itself, and the bytes after the last one
+    // wait for the next piece. The other encodings go on across calls.
+    qsizetype corte = bytes.size();
+    if (utf8_)
+        while (corte > 0 && static_cast<unsigned char>(bytes[corte - 1]) >= 0x80)
+            --corte;
+    QString texto;
+    if (pendientes_.isEmpty()) {
+        texto = decodificador_->decode(bytes.first(corte));
+    } else if (corte > 0) {
+        pendientes_.append(bytes.first(corte));
+        texto = decodificador_->decode(pendientes_);
+        pendientes_.clear();
+    }
+    pendientes_.append(bytes.sliced(corte));
+    return Repartir(texto);
+}
+
+bool SeparadorDeLineas::Repartir(QStringView texto)
+{
     qsizetype i = 0;
+    if (trasCR_ && !texto.isEmpty()) {
+        trasCR_ = false;
+        if (texto.front() == u'\n')
+            i = 1;
+    }
     while (i < texto.size()) {
         const qsizetype inicio = i;
         while (i < texto.size() && texto[i] != u'\r' && texto[i] != u'\n')
             ++i;
-        lineas << texto.sliced(inicio, i - inicio);
-        if (i < texto.size())  // CR LF, or a lone CR or LF
-            i += (texto[i] == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n') ? 2 : 1;
+        const QStringView trozo = texto.sliced(inicio, i - inicio);
+        if (i == texto.size()) {  // the line goes on in the next piece
+            linea_ += trozo;
+            break;
+        }
+        // CR LF, or a lone CR or LF
+        const bool cr = texto[i] == u'\r';
+        ++i;
+        if (cr && i < texto.size() && texto[i] == u'\n')
+            ++i;
+        else
+            trasCR_ = cr && i == texto.size();
+        bool seguir = false;
+        if (linea_.isEmpty()) {
+            seguir = destino_(trozo);
+        } else {
+            linea_ += trozo;
+            seguir = destino_(linea_);
+            linea_.clear();
+        }
+        if (!seguir) {
+            detenido_ = true;
+            return false;
+        }
     }
+    return true;
+}
+
+QStringList SepararLineas(const QByteArray& contenido)
+{
+    QStringList lineas;
+    SeparadorDeLineas separador([&lineas](QStringView linea) {
+        lineas << linea.toString();
+        return true;
+    });
+    separador.Anadir(contenido);
+    separador.Terminar();
     return lineas;
 }
 

@@ -6,13 +6,16 @@
 // user's, QLocale::system()); nothing in a file records which one was used.
 // Files are UTF-8 without a byte-order mark, every line ending in CR LF.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QLocale>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QStringView>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class ListOfPoints;
@@ -64,9 +67,47 @@ QString LineaDeTriangulo(const ListOfPoints& triangulo, const QLocale& locale);
 // number.
 std::optional<VerticesLeidos> LeerLineaDeTriangulo(QStringView linea, const QLocale& locale);
 
-// The lines of a file's contents: UTF-8 unless a byte-order mark says
-// otherwise; lines end at CR LF, LF or a lone CR, and a line end after the
-// last line adds no empty line.
+// Receives one line, without its line end, and answers whether to go on. The
+// text it sees lasts only for the call.
+using DestinoDeLineas = std::function<bool(QStringView linea)>;
+
+// The lines of a file's contents, taken piece by piece as the file is read
+// and handed on one by one as soon as each is complete. The contents are
+// UTF-8 unless they begin with a byte-order mark, which then selects the
+// encoding it marks; lines end at CR LF, LF or a lone CR, and a line end
+// after the last line adds no empty line. The lines do not depend on where
+// the contents are cut into pieces.
+class SeparadorDeLineas {
+public:
+    explicit SeparadorDeLineas(DestinoDeLineas destino);
+
+    // The next bytes of the contents. False once the destination has said to
+    // stop: from then on nothing more is handed on.
+    bool Anadir(QByteArrayView bytes);
+    // The end of the contents: hands on a last line that has no line end.
+    void Terminar();
+
+private:
+    // Decides the encoding from the first bytes and decodes them.
+    bool Empezar();
+    bool Decodificar(QByteArrayView bytes);
+    // Cuts decoded text into lines.
+    bool Repartir(QStringView texto);
+
+    DestinoDeLineas destino_;
+    std::optional<QStringDecoder> decodificador_;
+    bool utf8_ = false;
+    // Bytes not decoded yet: the first ones until the encoding is known, then
+    // (in UTF-8) those after the last ASCII byte of the latest piece.
+    QByteArray pendientes_;
+    // The start of a line whose end has not arrived yet.
+    QString linea_;
+    // The last character was a CR: an LF right after it ends no other line.
+    bool trasCR_ = false;
+    bool detenido_ = false;
+};
+
+// The lines of a whole file's contents, split as SeparadorDeLineas does.
 QStringList SepararLineas(const QByteArray& contenido);
 // The contents of a file holding these lines: UTF-8 without a byte-order mark,
 // CR LF after every line.
