@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "staircase/Recta.h"
 
 namespace {
 
@@ -30,18 +31,17 @@ Giro GiroDelPaso(float angulo, float alfa, float beta, int k)
 // Where the line through p with direction dp meets the line through q with
 // direction dq; nothing when they are parallel or the point does not fit a
 // float. The float operations, in their order, are those of the kernel's
-// line through a point with a direction (a = −dy, b = dx, c = px·dy − py·dx)
-// and of its intersection of two lines, without building either line.
+// intersection of two lines, without building either line.
 std::optional<Point_2> Encuentro(const Point_2& p, const Direction_2& dp, const Point_2& q,
                                  const Direction_2& dq)
 {
-    const float a1 = -dp.dy(), b1 = dp.dx(), c1 = p.x() * dp.dy() - p.y() * dp.dx();
-    const float a2 = -dq.dy(), b2 = dq.dx(), c2 = q.x() * dq.dy() - q.y() * dq.dx();
-    const float denominador = a1 * b2 - a2 * b1;
+    const Recta l1 = Recta::porPunto(p.x(), p.y(), dp.dx(), dp.dy());
+    const Recta l2 = Recta::porPunto(q.x(), q.y(), dq.dx(), dq.dy());
+    const float denominador = l1.a * l2.b - l2.a * l1.b;
     if (denominador == 0.0f)
         return std::nullopt;
-    const float x = b1 * c2 - b2 * c1;
-    const float y = a2 * c1 - a1 * c2;
+    const float x = l1.b * l2.c - l2.b * l1.c;
+    const float y = l2.a * l1.c - l1.a * l2.c;
     if (!std::isfinite(x) || !std::isfinite(y))
         return std::nullopt;
     const float xw = x / denominador;
@@ -200,24 +200,17 @@ std::unique_ptr<EstadoInflado> Inflador::getEstadoActual() const
 
 void Inflador::Terminar()
 {
-    // The records of the finishing pass: every quadrilateral at both caps,
-    // its apexes rounded.
-    const std::vector<Point_2>& h = elemento->getEnvolvente().container();
-    const int k = numPasos - 1;
+    // The finishing pass stands at every cap, so its step holds each
+    // quadrilateral with its apexes rounded.
     std::vector<std::unique_ptr<ListOfPoints>> bordes;
-    for (std::size_t i = 0; i < aristas.size(); ++i) {
-        const Arista& r = aristas[i];
-        const Point_2& a = h[i];
-        const Point_2& b = h[(i + 1) % h.size()];
-        if (r.anterior != kSinTopes) {
-            const Giro g = GiroDelPaso(r.angulo, vectorDirecciones[static_cast<std::size_t>(r.anterior)].angulo,
-                                       vectorDirecciones[static_cast<std::size_t>(r.siguiente)].angulo, k);
-            elemento->AddPoligono(Cuadrilatero(a, b, g.angA, g.angB, true));
+    for (const Estado& e : getPaso(numPasos - 1).getEstados()) {
+        if (!e.esArista) {
+            elemento->AddPoligono(e.poligono);
             continue;
         }
         auto segmento = std::make_unique<ListOfPoints>();
-        segmento->Add(a.x(), a.y(), 3.0f);
-        segmento->Add(b.x(), b.y(), 3.0f);
+        segmento->Add(e.poligono[0].x(), e.poligono[0].y(), 3.0f);
+        segmento->Add(e.poligono[1].x(), e.poligono[1].y(), 3.0f);
         bordes.push_back(std::move(segmento));
     }
     elemento->InterseccionDePoligonos();

@@ -70,7 +70,6 @@ public:
             return {};
         return std::span<const int>(candidatos_.data() + bajo_, alto_ - bajo_);
     }
-    bool vacio() const { return claves_.empty(); }
 
 private:
     struct Entrada {
@@ -139,7 +138,7 @@ std::vector<int> sinAcotar(const Candidatos& candidatos);
 // may overlap), or every candidate.
 struct Seleccion {
     bool todos = false;
-    std::span<const int> tramos[4];
+    std::span<const int> tramos[3];
 };
 
 // The first held candidate, in list order, among those selected that passes

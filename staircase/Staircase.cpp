@@ -246,12 +246,6 @@ std::unique_ptr<ListOfPoints> EscaleraGeneral(const _direction& d1, const _direc
         seleccion.todos = !ventana.indexada();
         seleccion.tramos[0] = ventana.ventana(linea.c);
         seleccion.tramos[1] = resto;
-        if (!seleccion.todos && seleccion.tramos[0].empty() && resto.empty()) {
-            // Nothing the line can meet: the most common step by far.
-            if (quieto)
-                return fallida(std::move(e.lista));
-            continue;
-        }
         const int q = barrido::primero(e.candidatos, seleccion, [&linea, &e](float x, float y) {
             return toca(linea, x, y, kTolerancia, false) && e.t.lado(x, y) <= 0;
         });
@@ -382,14 +376,11 @@ std::unique_ptr<ListOfPoints> EscaleraOrtogonal(const _direction& d1, const _dir
             // A point that lies between two sweep lines (a fractional distance
             // from the last vertex) is met by the second of them.
             const float ahora = posicion(bx, by);
-            const float desde = ahora < antes ? ahora : antes;  // std::min(antes, ahora)
-            const float hasta = antes < ahora ? ahora : antes;  // std::max(antes, ahora)
+            const float desde = std::min(antes, ahora);
+            const float hasta = std::max(antes, ahora);
             Seleccion seleccion;
             seleccion.tramos[0] = porPosicion.ventana(desde, hasta);
             seleccionar(linea, bx, by, true, seleccion);
-            // Most steps have nothing to look at.
-            const bool nada = !seleccion.todos && seleccion.tramos[0].empty() &&
-                              seleccion.tramos[1].empty() && resto.empty();
             const auto golpea = [&](float x, float y) {
                 if (!toca(linea, x, y, kTolerancia, true)) {
                     const float c = posicion(x, y);
@@ -398,7 +389,7 @@ std::unique_ptr<ListOfPoints> EscaleraOrtogonal(const _direction& d1, const _dir
                 }
                 return !detras(x, y);
             };
-            q = nada ? -1 : barrido::primero(e.candidatos, seleccion, golpea);
+            q = barrido::primero(e.candidatos, seleccion, golpea);
             if (q < 0) {
                 // A step that did not move the sweep is repeated by every
                 // later one.
@@ -441,6 +432,7 @@ bool EstaDentroPlano(Line_2 line1, Line_2 line2, Point_2 point)
 }
 
 }  // namespace AuxiliarFunctions
+
 bool EstaDentroDeUnPoligono(Point_2 pt, const Point_2* pgn_begin, const Point_2* pgn_end,
                             FloatKernel traits)
 {
