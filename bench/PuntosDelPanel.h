@@ -1,8 +1,7 @@
 #pragma once
-// Point sets for the inflation benchmarks.
+// The point set of the inflation benchmarks.
 #include <random>
 
-#include "geometry/ListOfDirections.h"
 #include "geometry/ListOfPoints.h"
 
 // `n` distinct whole-number points over the inflation window's drawing panel
@@ -16,16 +15,4 @@ inline ListOfPoints PuntosDelPanel(int n)
     while (puntos.Count() < n)
         puntos.Add(static_cast<float>(x(rng)), static_cast<float>(y(rng)), 3.0f);
     return puntos;
-}
-
-// The direction set of the picked whole-degree angles, sorted as the
-// inflation window sorts it.
-template <class Angulos>
-ListOfDirections DireccionesDe(const Angulos& angulos)
-{
-    ListOfDirections d;
-    for (int a : angulos)
-        d.Add(static_cast<float>(a));
-    d.Sort();
-    return d;
 }

@@ -9,14 +9,15 @@
 #include "bench/PuntosDelPanel.h"
 #include "inflation/Inflador.h"
 #include "tests/referencia/InfladoReferencia.h"
+#include "tests/support/Listas.h"
 
 namespace {
 
 template <class I>
-void calcular(benchmark::State& state, std::vector<int> angulos)
+void calcular(benchmark::State& state, std::vector<float> angulos)
 {
     const ListOfPoints puntos = PuntosDelPanel(static_cast<int>(state.range(0)));
-    const ListOfDirections direcciones = DireccionesDe(angulos);
+    const ListOfDirections direcciones = prueba::direccionesOrdenadas(angulos);
     std::size_t triangulos = 0;
     for (auto _ : state) {
         auto infladores = referencia::Calcular<I>(puntos, direcciones);
@@ -26,18 +27,18 @@ void calcular(benchmark::State& state, std::vector<int> angulos)
     state.counters["triangulos"] = static_cast<double>(triangulos);
 }
 
-void calcular_referencia(benchmark::State& state, std::vector<int> angulos)
+void calcular_referencia(benchmark::State& state, std::vector<float> angulos)
 {
     calcular<referencia::Inflador>(state, std::move(angulos));
 }
 
-void calcular_motor(benchmark::State& state, std::vector<int> angulos)
+void calcular_motor(benchmark::State& state, std::vector<float> angulos)
 {
     calcular<Inflador>(state, std::move(angulos));
 }
 
-const std::vector<int> kOrtogonal{0, 90};
-const std::vector<int> kOctogonal{0, 45, 90, 135};
+const std::vector<float> kOrtogonal{0, 90};
+const std::vector<float> kOctogonal{0, 45, 90, 135};
 
 }  // namespace
 

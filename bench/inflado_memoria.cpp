@@ -11,6 +11,7 @@
 #include "bench/PuntosDelPanel.h"
 #include "inflation/Inflador.h"
 #include "tests/referencia/InfladoReferencia.h"
+#include "tests/support/Listas.h"
 
 namespace {
 
@@ -35,13 +36,13 @@ int main(int argc, char** argv)
         return 2;
     }
     const int n = argc > 2 ? std::atoi(argv[2]) : 20000;
-    std::vector<int> angulos;
+    std::vector<float> angulos;
     for (int i = 3; i < argc; ++i)
-        angulos.push_back(std::atoi(argv[i]));
+        angulos.push_back(static_cast<float>(std::atoi(argv[i])));
     if (angulos.empty())
         angulos = {0, 90};
     const ListOfPoints puntos = PuntosDelPanel(n);
-    const ListOfDirections direcciones = DireccionesDe(angulos);
+    const ListOfDirections direcciones = prueba::direccionesOrdenadas(angulos);
     return referencia ? ejecutar<referencia::Inflador>(puntos, direcciones)
                       : ejecutar<Inflador>(puntos, direcciones);
 }

@@ -173,10 +173,7 @@ TEST_P(CalcularComoLaReferencia, SameStepsRecordsAndSegments)
     const CasoDiferencial& c = GetParam();
     std::mt19937 rng(c.semilla);
     const ListOfPoints puntos = lista(c.puntos(rng));
-    ListOfDirections direcciones;
-    for (float a : c.angulos)
-        direcciones.Add(a);
-    direcciones.Sort();
+    const ListOfDirections direcciones = direccionesOrdenadas(c.angulos);
 
     const auto nuevos = referencia::Calcular<Inflador>(puntos, direcciones);
     const auto viejos = referencia::Calcular<referencia::Inflador>(puntos, direcciones);

@@ -1,6 +1,9 @@
 #include "tests/support/DialogosGuionados.h"
 
+#include <QCursor>
 #include <QGuiApplication>
+
+#include <gtest/gtest.h>
 
 #include <utility>
 
@@ -75,6 +78,19 @@ std::vector<QString> DialogosGuionados::textos() const
         if (d.tipo == DialogoMostrado::Tipo::Mensaje || d.tipo == DialogoMostrado::Tipo::Pregunta)
             t.push_back(d.texto);
     return t;
+}
+
+bool CursorOcupadoArriba()
+{
+    const QCursor* c = QGuiApplication::overrideCursor();
+    return c && c->shape() == Qt::WaitCursor;
+}
+
+void SinCursorEnDialogos(const DialogosGuionados& d)
+{
+    for (const DialogoMostrado& m : d.mostrados)
+        EXPECT_FALSE(m.cursorOcupado) << m.texto.toStdString();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 ConDialogosGuionados::ConDialogosGuionados()

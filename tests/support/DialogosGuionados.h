@@ -48,6 +48,13 @@ public:
     std::deque<std::optional<QColor>> colores;
 };
 
+// Whether the busy cursor is up.
+bool CursorOcupadoArriba();
+
+// No dialog shown so far came up under the busy cursor, and no busy cursor is
+// left up.
+void SinCursorEnDialogos(const DialogosGuionados& d);
+
 // Installs a fresh scripted instance for the lifetime of the guard and puts
 // the previous dialogs back afterwards.
 class ConDialogosGuionados {

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -33,12 +32,6 @@ using prueba::puntosConTamanos;
 namespace {
 
 const QLocale kEs(QLocale::Spanish, QLocale::Spain);
-
-bool CursorOcupadoArriba()
-{
-    const QCursor* c = QGuiApplication::overrideCursor();
-    return c && c->shape() == Qt::WaitCursor;
-}
 
 // A window reduced to the items the file commands use, counting what they do.
 class VentanaFalsa : public ui::VentanaConPuntos, public ui::VentanaConTriangulacion {
@@ -532,14 +525,6 @@ void SinColgarse(F&& accion)
     }
     cv.notify_one();
     vigia.join();
-}
-
-// No dialog was shown under the busy cursor, and none is left up.
-void SinCursorEnDialogos(const ui::test::DialogosGuionados& d)
-{
-    for (const DialogoMostrado& m : d.mostrados)
-        EXPECT_FALSE(m.cursorOcupado) << m.texto.toStdString();
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(ComandosFicheros, MoreThanTenBadLinesRefuseThePointFileAndKeepTheWindow)

@@ -2,9 +2,6 @@
 // message or question.
 #include <gtest/gtest.h>
 
-#include <QCursor>
-#include <QGuiApplication>
-
 #include <functional>
 #include <limits>
 #include <memory>
@@ -24,27 +21,17 @@ using namespace ui::test;
 using TrelkPrototipo::FormularioInflado;
 using TrelkPrototipo::VentanaPrincipal;
 
-namespace {
-
-bool ocupado()
-{
-    const QCursor* c = QGuiApplication::overrideCursor();
-    return c && c->shape() == Qt::WaitCursor;
-}
-
-}  // namespace
-
 TEST(CursorOcupado, UpForTheComputationOnlyAlsoWhenItThrows)
 {
-    ASSERT_FALSE(ocupado());
-    EXPECT_EQ(ui::ConCursorOcupado([] { return ocupado(); }), true);
-    EXPECT_FALSE(ocupado());
+    ASSERT_FALSE(CursorOcupadoArriba());
+    EXPECT_EQ(ui::ConCursorOcupado([] { return CursorOcupadoArriba(); }), true);
+    EXPECT_FALSE(CursorOcupadoArriba());
     EXPECT_THROW(ui::ConCursorOcupado([]() -> int { throw std::runtime_error("x"); }), std::runtime_error);
-    EXPECT_FALSE(ocupado());
+    EXPECT_FALSE(CursorOcupadoArriba());
 
     ui::CursorOcupado c;
     c.Liberar();
-    EXPECT_FALSE(ocupado());
+    EXPECT_FALSE(CursorOcupadoArriba());
     c.Liberar();  // once only: no cursor of anyone else's is taken down
 }
 
@@ -103,12 +90,10 @@ TEST_P(CursorDeLasOrdenes, IsUpWhileTheCommandComputesAndDownForEveryDialog)
     const CasoOrden& c = GetParam();
     ConDialogosGuionados d;
     std::vector<Cambio> cambios;
-    c.correr([&](int calculado) { cambios.push_back({ocupado(), calculado, d->mostrados.size()}); });
+    c.correr([&](int calculado) { cambios.push_back({CursorOcupadoArriba(), calculado, d->mostrados.size()}); });
     EXPECT_EQ(cambios, (std::vector<Cambio>{{true, c.antes, 0}, {false, c.despues, 0}}));
     EXPECT_EQ(d->textos(), c.mensajes);
-    for (const DialogoMostrado& m : d->mostrados)
-        EXPECT_FALSE(m.cursorOcupado) << m.texto.toStdString();
-    EXPECT_FALSE(ocupado());
+    SinCursorEnDialogos(*d);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -48,8 +48,7 @@ protected:
         std::vector<QString> esperados(10, kConversion);
         esperados.push_back(kDemasiadasLineas);
         EXPECT_EQ(d->textos(), esperados);
-        for (const DialogoMostrado& m : d->mostrados)
-            EXPECT_FALSE(m.cursorOcupado);
+        SinCursorEnDialogos(*d);
     }
 
     QTemporaryDir dir;

@@ -96,8 +96,7 @@ TEST_P(MensajesDeGenerarCierre, InTheirOrder)
     v.GenerarCierre();
     EXPECT_EQ(d->textos(), GetParam().esperados) << GetParam().nombre;
     EXPECT_FALSE(v.paso_a_paso) << "every computation turns step mode off";
-    for (const DialogoMostrado& m : d->mostrados)
-        EXPECT_FALSE(m.cursorOcupado) << m.texto.toStdString();
+    SinCursorEnDialogos(*d);
 }
 
 INSTANTIATE_TEST_SUITE_P(
